@@ -1,0 +1,142 @@
+#include "calculation.h"
+
+#include "conversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brovin {
+
+namespace {
+
+struct Assessment
+{
+    CalendarDate date;
+    double severity = 0.0;
+};
+
+// A row counts as an assessment when its date text is a date and its severity is above 0.
+std::optional<Assessment> readRow(std::span<const std::string> dates,
+                                  std::span<const std::string> severities, std::size_t row,
+                                  int currentYear)
+{
+    if (row >= dates.size() || row >= severities.size())
+        return std::nullopt;
+    const auto date = readDate(dates[row], currentYear);
+    if (!date)
+        return std::nullopt;
+    const double severity = leadingNumber(severities[row]);
+    if (!(severity > 0.0))
+        return std::nullopt;
+    return Assessment{*date, severity};
+}
+
+double logit(double severity)
+{
+    return std::log(severity / (kFullSeverity - severity));
+}
+
+} // namespace
+
+Calculation calculate(std::int64_t count, double period, std::span<const std::string> dates,
+                      std::span<const std::string> severities, int currentYear)
+{
+    Calculation result;
+    double area = 0.0;
+    double rateSum = 0.0;
+    std::optional<Assessment> first;
+    std::optional<Assessment> earlier;
+    const std::int64_t pairs = count - 1;
+    if (pairs > 0)
+        result.rates.reserve(static_cast<std::size_t>(
+            std::min<std::int64_t>(pairs, static_cast<std::int64_t>(dates.size()))));
+    for (std::int64_t k = 0; k < pairs; ++k) {
+        const auto row = static_cast<std::size_t>(k);
+        if (k == 0)
+            earlier = readRow(dates, severities, 0, currentYear);
+        const auto later = readRow(dates, severities, row + 1, currentYear);
+        const auto stop = [&](Outcome outcome) {
+            result.outcome = outcome;
+            result.pair = static_cast<int>(k);
+            return result;
+        };
+        if (!earlier || !later)
+            return stop(Outcome::Incomplete);
+        const auto days = daysBetween(earlier->date, later->date);
+        if (days <= 0)
+            return stop(Outcome::DateError);
+        const double dt = static_cast<double>(days);
+
+        double x1 = earlier->severity;
+        double x2 = later->severity;
+        if (x1 == kFullSeverity)
+            x1 = kFirstOfPairFull;
+        if (x2 == kFullSeverity)
+            x2 = kSecondOfPairFull;
+        if (x2 - x1 == 0.0)
+            x2 += kEqualityStep;
+        // A severity at or above 100 after the substitutions has no logit: the pair cannot be
+        // computed, and it is reported like a falling severity.
+        if (x2 - x1 <= 0.0 || x2 >= kFullSeverity || x1 >= kFullSeverity)
+            return stop(Outcome::OrderError);
+
+        const double l1 = std::log((kFullSeverity - x1) / (kFullSeverity - x2));
+        const double l2 = std::log(x2 * (kFullSeverity - x1) / (x1 * (kFullSeverity - x2)));
+        double piece = dt * l1 / l2;
+        // Severities so close that the logit rise rounds to nothing: the curve is flat and
+        // the limit of the integral is the share held for the whole interval.
+        if (!std::isfinite(piece) || l2 == 0.0)
+            piece = dt * x1 / kFullSeverity;
+        area += piece;
+        const double rate = (logit(x2) - logit(x1)) / dt;
+        result.rates.push_back(rate);
+        rateSum += rate * dt;
+
+        if (k == 0)
+            first = earlier;
+        earlier = later;
+    }
+
+    result.outcome = Outcome::Completed;
+    result.area = area;
+    if (period > 0.0)
+        result.loss = 100.0 * area / period;
+    if (first && earlier) {
+        const auto total = daysBetween(first->date, earlier->date);
+        result.meanRate = rateSum / static_cast<double>(total);
+    }
+    return result;
+}
+
+std::string signedNumberText(std::int64_t number)
+{
+    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+}
+
+std::string dateErrorMessage(int pair)
+{
+    return "Ошибка ввода Даты учетов(учеты №" + signedNumberText(pair + 1LL) + " и " +
+           signedNumberText(pair + 2LL) + "). Соседние учеты должны различаться!";
+}
+
+std::string orderErrorMessage(int pair)
+{
+    return "Ошибка ввода данных (учеты №" + signedNumberText(pair + 1LL) + " и " +
+           signedNumberText(pair + 2LL) + ").";
+}
+
+std::optional<std::string> messageFor(const Calculation& calculation)
+{
+    switch (calculation.outcome) {
+    case Outcome::DateError:
+        return dateErrorMessage(calculation.pair);
+    case Outcome::OrderError:
+        return orderErrorMessage(calculation.pair);
+    case Outcome::Completed:
+    case Outcome::Incomplete:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace brovin

@@ -1,0 +1,78 @@
+#include "format.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace brovin {
+
+int decimalsOf(Pattern pattern)
+{
+    switch (pattern) {
+    case Pattern::Rate:
+        return 3;
+    case Pattern::Area:
+        return 1;
+    case Pattern::Loss:
+        return 2;
+    case Pattern::Whole:
+        return 0;
+    }
+    return 0;
+}
+
+namespace {
+
+// True when value * 10^decimals lies exactly halfway between two whole numbers. With the
+// value written as m * 2^e (m odd), value * 10^decimals = m * 5^decimals * 2^(e + decimals),
+// and m * 5^decimals is odd: it is a half exactly when e + decimals == -1.
+bool isExactTie(double value, int decimals)
+{
+    if (value == 0.0)
+        return false;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const int zeros = std::countr_zero(mantissa);
+    exponent += zeros;
+    return exponent == -(decimals + 1);
+}
+
+} // namespace
+
+std::string formatNumber(double value, Pattern pattern, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return {};
+    const int decimals = decimalsOf(pattern);
+    // std::to_chars rounds exactly; on an exact tie it goes to even, so move a tie one step
+    // away from zero first, which cannot cross another rounding boundary.
+    if (isExactTie(value, decimals))
+        value = std::nextafter(value, value > 0 ? std::numeric_limits<double>::infinity()
+                                                : -std::numeric_limits<double>::infinity());
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {};
+    std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    if (digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos)
+        digits.remove_prefix(1); // a negative value that rounds to zero is written as zero
+    std::string text;
+    text.reserve(digits.size() + decimalSeparator.size());
+    const auto point = digits.find('.');
+    if (point == std::string_view::npos) {
+        text.append(digits);
+    } else {
+        text.append(digits.substr(0, point));
+        text.append(decimalSeparator);
+        text.append(digits.substr(point + 1));
+    }
+    return text;
+}
+
+} // namespace brovin

@@ -1,0 +1,53 @@
+#pragma once
+
+// A scripted stand-in for the modal boxes: it records every box it is shown, answers input
+// boxes from a queue, and notes any input box it had no answer for.
+
+#include "prompts.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct Box
+{
+    enum class Kind { Input, Message };
+    Kind kind = Kind::Message;
+    QString title;
+    QString prompt;      // input boxes only
+    QString defaultText; // input boxes only
+    QString text;        // message boxes only
+
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+class ScriptedPrompts final : public Prompts
+{
+public:
+    // Queue the answer of the next input box; cancel() answers as Cancel does.
+    ScriptedPrompts& answer(const QString& text);
+    ScriptedPrompts& cancel() { return answer(QString()); }
+
+    [[nodiscard]] QString ask(const QString& prompt, const QString& title,
+                              const QString& defaultText) override;
+    void tell(const QString& text) override;
+    void beep() override { ++beeps; }
+
+    // Called at each box, after it is recorded (for tests that look at the window meanwhile).
+    std::function<void(const Box&)> onBox;
+
+    // Forget everything recorded and queued.
+    void reset();
+
+    // Empty when every queued answer was used and no unexpected input box came.
+    [[nodiscard]] QString problems() const;
+
+    QList<Box> boxes;
+    QStringList answers;
+    QStringList unexpected;
+    int beeps = 0;
+
+    static Box input(const QString& title, const QString& prompt, const QString& defaultText);
+    static Box message(const QString& text);
+};
