@@ -23,8 +23,8 @@ struct EntryWindow
         : currentYear(year), sNx(new QLineEdit(QStringLiteral("3"), &window)),
           sNuch(list(20, QStringLiteral("sNuch"))), sTx(list(80, QStringLiteral("sTx"))),
           sX(list(140, QStringLiteral("sX"))), sR(list(200, QStringLiteral("sR"))),
-          Alluch(new ClickableLabel(QStringLiteral("dates"), &window)),
-          AllsX(new ClickableLabel(QStringLiteral("severities"), &window))
+          Alluch(new ClickableLabel(&window)),
+          AllsX(new ClickableLabel(&window))
     {
         window.resize(300, 260);
         sNx->setObjectName(QStringLiteral("sNx"));
