@@ -93,6 +93,7 @@ private Q_SLOTS:
     void keys();
     void middleClickPastes();
     void clickOpensOnePrompt();
+    void focusOpensNothing();
 };
 
 void TestRealKeys::initTestCase()
@@ -197,6 +198,30 @@ void TestRealKeys::clickOpensOnePrompt()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QTest::qWait(300);
     QCOMPARE(prompts.titles, (QStringList{second, second}));
+}
+
+void TestRealKeys::focusOpensNothing()
+{
+    EntryWindow w;
+    CancellingPrompts prompts;
+    const AssessmentEntry entry({w.sNx, w.sNuch, w.sTx, w.sX, w.sR, w.Alluch, w.AllsX},
+                                prompts, [] { return 2023; });
+    w.entry.reset();
+    QVERIFY(activate(w.window));
+    w.sNx->setFocus();
+    QTRY_VERIFY(w.sNx->hasFocus());
+
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+    QTRY_VERIFY(w.sNuch->hasFocus());
+    QTest::qWait(300);
+    QVERIFY(prompts.titles.isEmpty());
+
+    // The focus made the first row current without selecting it; a keyboard move selects
+    // the next row and opens its prompts.
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    QTRY_COMPARE(prompts.titles, (QStringList{QStringLiteral("Укажите дату  2 учета?"),
+                                              QStringLiteral("Укажите пораженность  2 учета?")}));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestRealKeys)
