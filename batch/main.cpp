@@ -13,6 +13,18 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// Qt's own notes (such as one about XDG_RUNTIME_DIR when it is unset) are not ours to report:
+// standard error carries only what concerns the input.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "brovin-calc: %s\n", qPrintable(message));
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     using namespace brovin::batch;
@@ -36,6 +48,7 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argv[0], nullptr};
     if (reading.options.plotDirectory) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quietQtMessages);
         application.emplace(qtArgc, qtArgv);
     }
 

@@ -110,7 +110,7 @@ void SeriesRunner::readPeriodOf(std::string_view text, std::int64_t line)
         series_.setPeriod(std::stoi(reading.text));
         return;
     }
-    const std::string problem = "the period " + quoted(text) + " is longer than " +
+    const std::string problem = "the period " + std::string(text) + " is longer than " +
                                 std::to_string(kLongestPeriod) + " days";
     report(line, problem);
     series_.reject("line " + std::to_string(line) + ": " + problem);

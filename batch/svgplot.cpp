@@ -48,6 +48,17 @@ struct Interval
     }
 };
 
+// The series name as it can stand in XML: control characters, which XML 1.0 does not allow,
+// become blanks.
+QString displayName(const std::string& name)
+{
+    QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    return text;
+}
+
 QFont font(double pixelSize, bool bold = false)
 {
     QFont f;
@@ -129,8 +140,7 @@ void drawTitle(QPainter& painter, const Series& series, const Calculation& calcu
 {
     painter.setPen(kTextColour);
     painter.setFont(font(20, true));
-    const QString name = QString::fromUtf8(series.name().data(),
-                                           static_cast<qsizetype>(series.name().size()));
+    const QString name = displayName(series.name());
     const QFontMetricsF metrics(painter.font());
     painter.drawText(QPointF(kFrame.left(), 36),
                      metrics.elidedText(name, Qt::ElideRight, kWidth - kFrame.left() - 20));
@@ -259,8 +269,9 @@ QByteArray svgPlot(const Series& series, const Calculation& calculation, int yea
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(kWidth, kHeight));
     generator.setViewBox(QRect(0, 0, kWidth, kHeight));
-    generator.setTitle(QString::fromUtf8(series.name().data(),
-                                         static_cast<qsizetype>(series.name().size())));
+    generator.setResolution(96); // so that a viewer shows it 800 pixels wide
+    // The generator writes the title as it is, without escaping markup characters.
+    generator.setTitle(displayName(series.name()).toHtmlEscaped());
     generator.setDescription(QStringLiteral("Кривая развития болезни"));
 
     QPainter painter(&generator);
