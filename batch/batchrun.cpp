@@ -75,7 +75,8 @@ int runBatch(const Options& options, const TextSink& output, const TextSink& dia
         return kUnusable;
     };
     const std::vector<std::string> files =
-        options.files.empty() ? std::vector<std::string>{std::string(kStandardInput)} : options.files;
+        options.files.empty() ? std::vector<std::string>{std::string(kStandardInput)}
+                              : options.files;
 
     // Everything that can make the run useless is checked before the first line of output.
     std::string problem;

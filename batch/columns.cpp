@@ -35,7 +35,8 @@ bool sameName(std::string_view text, std::string_view name)
 HeaderReading readHeader(const CsvRecord& header)
 {
     if (header.problem() != CsvRecord::Problem::None)
-        return {std::nullopt, "the header line cannot be read: " + std::string(describe(header.problem()))};
+        return {std::nullopt,
+                "the header line cannot be read: " + std::string(describe(header.problem()))};
 
     struct Wanted
     {
@@ -48,7 +49,8 @@ HeaderReading readHeader(const CsvRecord& header)
             if (!sameName(header.field(i), column.name))
                 continue;
             if (column.index)
-                return {std::nullopt, "the header names the column \"" + std::string(column.name) + "\" twice"};
+                return {std::nullopt,
+                        "the header names the column \"" + std::string(column.name) + "\" twice"};
             column.index = i;
         }
     }
@@ -63,8 +65,9 @@ HeaderReading readHeader(const CsvRecord& header)
         ++missingCount;
     }
     if (missingCount > 0)
-        return {std::nullopt, (missingCount == 1 ? "the header has no column " : "the header has no columns ") +
-                                  missing + " (it needs series, date and severity)"};
+        return {std::nullopt,
+                (missingCount == 1 ? "the header has no column " : "the header has no columns ") +
+                    missing + " (it needs series, date and severity)"};
 
     Columns columns;
     columns.count = header.size();

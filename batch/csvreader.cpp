@@ -14,9 +14,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 CsvReader::CsvReader(std::FILE* file) : file_(file), buffer_(kBufferSize) {}
 
-CsvReader::CsvReader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size())
-{
-}
+CsvReader::CsvReader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
 
 bool CsvReader::refill()
 {
@@ -70,7 +68,8 @@ bool CsvReader::next(CsvRecord& record)
         }
         if (!started_) {
             started_ = true;
-            if (std::string_view(pos_, static_cast<std::size_t>(end_ - pos_)).starts_with(kByteOrderMark))
+            if (std::string_view(pos_, static_cast<std::size_t>(end_ - pos_))
+                    .starts_with(kByteOrderMark))
                 pos_ += kByteOrderMark.size();
             continue;
         }

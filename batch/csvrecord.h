@@ -12,7 +12,7 @@ namespace brovin::batch {
 // first thing wrong with its quoting, if any. The storage is reused from record to record.
 class CsvRecord
 {
-public:
+  public:
     enum class Problem {
         None,
         StrayQuote,     // a quote inside a field that does not start with one
@@ -30,9 +30,12 @@ public:
     [[nodiscard]] std::int64_t line() const { return line_; }
     [[nodiscard]] Problem problem() const { return problem_; }
     // A line without a single character: it holds no data.
-    [[nodiscard]] bool isBlankLine() const { return ends_.size() == 1 && ends_[0] == 0 && !quoted_; }
+    [[nodiscard]] bool isBlankLine() const
+    {
+        return ends_.size() == 1 && ends_[0] == 0 && !quoted_;
+    }
 
-private:
+  private:
     friend class CsvReader;
 
     void reset(std::int64_t line)

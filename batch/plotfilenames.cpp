@@ -8,7 +8,8 @@ constexpr qsizetype kLongestStem = 60; // characters, well within any file syste
 
 QString stemOf(std::string_view seriesName)
 {
-    const QString name = QString::fromUtf8(seriesName.data(), static_cast<qsizetype>(seriesName.size()));
+    const QString name =
+        QString::fromUtf8(seriesName.data(), static_cast<qsizetype>(seriesName.size()));
     QString stem;
     bool lastWasFill = true; // no "_" at the start
     for (const char32_t c : name.toUcs4()) {

@@ -57,8 +57,8 @@ void SeriesRunner::readFile(CsvReader& reader, const Columns& columns, std::stri
             readRecord(record, columns);
     }
     if (reader.failed()) {
-        const std::string reason = std::string("reading stopped after this line: ") +
-                                   std::strerror(reader.error());
+        const std::string reason =
+            std::string("reading stopped after this line: ") + std::strerror(reader.error());
         report(lastLine, reason);
         if (seriesOpen_)
             series_.reject("line " + std::to_string(lastLine) + ": " + reason);
@@ -84,14 +84,17 @@ void SeriesRunner::readRecord(const CsvRecord& record, const Columns& columns)
         return;
     }
     if (record.size() != columns.count) {
-        rejectLine(line, std::to_string(record.size()) + (record.size() == 1 ? " field" : " fields") +
+        rejectLine(line, std::to_string(record.size()) +
+                             (record.size() == 1 ? " field" : " fields") +
                              " where the header has " + std::to_string(columns.count));
         return;
     }
     const std::string_view date = record.field(columns.date);
     const std::string_view severity = record.field(columns.severity);
-    const std::string_view period = columns.period ? record.field(*columns.period) : std::string_view();
-    if (!isValidUtf8(name) || !isValidUtf8(date) || !isValidUtf8(severity) || !isValidUtf8(period)) {
+    const std::string_view period =
+        columns.period ? record.field(*columns.period) : std::string_view();
+    if (!isValidUtf8(name) || !isValidUtf8(date) || !isValidUtf8(severity) ||
+        !isValidUtf8(period)) {
         rejectLine(line, "the line is not UTF-8 text");
         return;
     }
@@ -144,8 +147,8 @@ void SeriesRunner::finishSeries()
         appendInvalidRow(buffer_, series_);
     } else {
         const Calculation calculation =
-            calculate(static_cast<std::int64_t>(series_.rows()), series_.period(),
-                      series_.dates(), series_.severities(), settings_.year);
+            calculate(static_cast<std::int64_t>(series_.rows()), series_.period(), series_.dates(),
+                      series_.severities(), settings_.year);
         appendResultRow(buffer_, series_, calculation, settings_.precise);
         if (plot_ && calculation.outcome == Outcome::Completed) {
             if (const auto failure = plot_(series_, calculation)) {

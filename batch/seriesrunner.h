@@ -19,8 +19,7 @@ namespace brovin::batch {
 using TextSink = std::function<void(std::string_view)>;
 
 // Draws the plot of a completed series; gives the reason when it could not be written.
-using PlotWriter =
-    std::function<std::optional<std::string>(const Series&, const Calculation&)>;
+using PlotWriter = std::function<std::optional<std::string>(const Series&, const Calculation&)>;
 
 // Reads the data lines of CSV files, gathers the consecutive rows of each series, computes
 // each series as the program's calculate button does and writes one result row per series.
@@ -28,7 +27,7 @@ using PlotWriter =
 // invalid input; the other series are still computed. Only one series is held at a time.
 class SeriesRunner
 {
-public:
+  public:
     SeriesRunner(const BatchSettings& settings, TextSink output, TextSink diagnostics);
 
     void setPlotWriter(PlotWriter writer) { plot_ = std::move(writer); }
@@ -45,7 +44,7 @@ public:
     // Some plot could not be written.
     [[nodiscard]] bool anyPlotFailed() const { return anyPlotFailed_; }
 
-private:
+  private:
     void readRecord(const CsvRecord& record, const Columns& columns);
     void startSeries(std::string_view name, std::int64_t line);
     void finishSeries();

@@ -71,7 +71,7 @@ QFont font(double pixelSize, bool bold = false)
 
 class Scale
 {
-public:
+  public:
     explicit Scale(double lastDay)
     {
         const double pad = std::max(lastDay * 0.03, 0.5);
@@ -87,7 +87,7 @@ public:
         return kFrame.bottom() - percent / 100.0 * kFrame.height();
     }
 
-private:
+  private:
     double first_ = 0.0;
     double span_ = 1.0;
 };
@@ -130,8 +130,8 @@ std::vector<Interval> intervalsOf(const std::vector<Assessment>& points,
             x2 = kSecondOfPairFull;
         if (x2 - x1 == 0.0)
             x2 += kEqualityStep;
-        intervals.push_back({points[k].day, points[k + 1].day,
-                             std::log(x1 / (kFullSeverity - x1)), calculation.rates[k]});
+        intervals.push_back({points[k].day, points[k + 1].day, std::log(x1 / (kFullSeverity - x1)),
+                             calculation.rates[k]});
     }
     return intervals;
 }
@@ -227,9 +227,9 @@ void drawDateAxis(QPainter& painter, const Scale& scale, const std::vector<Asses
     painter.drawLine(kFrame.bottomLeft(), kFrame.topLeft());
     painter.setFont(font(12));
     const QFontMetricsF metrics(painter.font());
-    const bool withYear =
-        std::any_of(points.begin(), points.end(),
-                    [&](const Assessment& p) { return p.date.year != points.front().date.year; });
+    const bool withYear = std::any_of(points.begin(), points.end(), [&](const Assessment& p) {
+        return p.date.year != points.front().date.year;
+    });
     double freeFrom = -1e9; // labels never overlap: one that would is left out
     for (const Assessment& point : points) {
         const double x = scale.x(point.day);
@@ -242,9 +242,8 @@ void drawDateAxis(QPainter& painter, const Scale& scale, const std::vector<Asses
         freeFrom = x + width / 2 + 6;
     }
     const QString title = QStringLiteral("Дата учета");
-    painter.drawText(QPointF(kFrame.center().x() - metrics.horizontalAdvance(title) / 2,
-                             kHeight - 18),
-                     title);
+    painter.drawText(
+        QPointF(kFrame.center().x() - metrics.horizontalAdvance(title) / 2, kHeight - 18), title);
 }
 
 void drawPoints(QPainter& painter, const Scale& scale, const std::vector<Assessment>& points)

@@ -46,7 +46,7 @@ class TestBatchRun : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void exampleFile();
     void statuses_data();
     void statuses();
@@ -69,9 +69,11 @@ void TestBatchRun::exampleFile()
     const std::string example = BROVIN_SOURCE_DIR "/batch/examples/fields.csv";
     options.files.push_back(example);
     const auto run = fixture.run(options);
-    QCOMPARE(run.out, QString::fromUtf8(readSourceFile(QStringLiteral("batch/examples/fields-output.csv"))));
-    QCOMPARE(run.err, QString::fromStdString(example) +
-                          QStringLiteral(":21: 6 fields where the header has 5 (series \"plot 6\")\n"));
+    QCOMPARE(run.out,
+             QString::fromUtf8(readSourceFile(QStringLiteral("batch/examples/fields-output.csv"))));
+    QCOMPARE(run.err,
+             QString::fromStdString(example) +
+                 QStringLiteral(":21: 6 fields where the header has 5 (series \"plot 6\")\n"));
     QCOMPARE(run.status, kSomethingInvalid);
 }
 
@@ -82,11 +84,12 @@ void TestBatchRun::statuses_data()
     QTest::addColumn<int>("status");
 
     const QByteArray header = "series,date,severity\n";
-    QTest::newRow("completed")
-        << header + seriesRows("A", kFirstExample)
-        << QStringList{"A,4,completed,5.7,0.167,10.98,0.165;0.185;0.150,"} << kAllRead;
+    QTest::newRow("completed") << header + seriesRows("A", kFirstExample)
+                               << QStringList{"A,4,completed,5.7,0.167,10.98,0.165;0.185;0.150,"}
+                               << kAllRead;
     QTest::newRow("completed with one assessment: no mean rate")
-        << header + "A,1.7,1\n" << QStringList{"A,1,completed,0.0,,0.00,,"} << kAllRead;
+        << header + "A,1.7,1\n"
+        << QStringList{"A,1,completed,0.0,,0.00,,"} << kAllRead;
     QTest::newRow("incomplete: a severity never entered")
         << header + seriesRows("A", "1.7,1\n11.7,5\n21.7,\n31.7,60")
         << QStringList{"A,4,incomplete,,,,0.165,"} << kAllRead;
@@ -117,7 +120,7 @@ void TestBatchRun::statuses_data()
         << QStringList{"A,4,completed,5.7,0.167,10.98,0.165;0.185;0.150,"} << kAllRead;
     QTest::newRow("period left as the period box leaves it")
         << withPeriod + "A,1.7,1,75.5\nA,11.7,5,\nA,21.7,25,\nA,31.7,60,\n"
-               "B,1.7,1,0\nB,11.7,5,\nB,21.7,25,\nB,31.7,60,\n"
+                        "B,1.7,1,0\nB,11.7,5,\nB,21.7,25,\nB,31.7,60,\n"
         << QStringList{"A,4,completed,5.7,0.167,7.51,0.165;0.185;0.150,",
                        "B,4,completed,5.7,0.167,10.98,0.165;0.185;0.150,"}
         << kAllRead;
@@ -163,10 +166,11 @@ void TestBatchRun::quotingOfOutput()
                                      "\"Field 3, \"\"north\"\"\",11.7,5\n"
                                      "\"two\r\nlines\",1.7,1\n"
                                      "plain,1.7,1\n");
-    QCOMPARE(run.out, QStringLiteral("series,assessments,status,area,mean_rate,loss,rates,message\n"
-                                     "\"Field 3, \"\"north\"\"\",2,completed,0.2,0.165,0.48,0.165,\n"
-                                     "\"two\r\nlines\",1,completed,0.0,,0.00,,\n"
-                                     "plain,1,completed,0.0,,0.00,,\n"));
+    QCOMPARE(run.out,
+             QStringLiteral("series,assessments,status,area,mean_rate,loss,rates,message\n"
+                            "\"Field 3, \"\"north\"\"\",2,completed,0.2,0.165,0.48,0.165,\n"
+                            "\"two\r\nlines\",1,completed,0.0,,0.00,,\n"
+                            "plain,1,completed,0.0,,0.00,,\n"));
     QCOMPARE(run.status, kAllRead);
 }
 
@@ -204,8 +208,8 @@ void TestBatchRun::unusableInput_data()
                                   << ":1: the header names the column \"date\" twice";
     QTest::newRow("empty file") << QByteArray() << true << QString()
                                 << ": no header line (the input is empty)";
-    QTest::newRow("only blank lines") << QByteArray("\n\r\n") << true << QString()
-                                      << ": no header line (the input is empty)";
+    QTest::newRow("only blank lines")
+        << QByteArray("\n\r\n") << true << QString() << ": no header line (the input is empty)";
     QTest::newRow("header with a stray quote")
         << QByteArray("series,da\"te,severity\n") << true << QString()
         << ":1: the header line cannot be read: a quote inside a field that is not quoted";

@@ -42,7 +42,7 @@ class TestBrovinCalc : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void exitStatus_data();
     void exitStatus();
     void plotsWithoutADisplay();
@@ -58,9 +58,9 @@ void TestBrovinCalc::exitStatus_data()
 
     const QByteArray header = "series,assessments,status,area,mean_rate,loss,rates,message\n";
     QTest::newRow("all read, from standard input")
-        << QStringList{"--year", "2025"}
-        << QByteArray("series,date,severity\nA,1.7,1\nA,11.7,5\n") << 0
-        << header + "A,2,completed,0.2,0.165,0.48,0.165,\n" << QByteArray();
+        << QStringList{"--year", "2025"} << QByteArray("series,date,severity\nA,1.7,1\nA,11.7,5\n")
+        << 0 << header + "A,2,completed,0.2,0.165,0.48,0.165,\n"
+        << QByteArray();
     QTest::newRow("something invalid: the example file")
         << QStringList{kExample} << QByteArray() << 1 << header + "plot 1 untreated,4,completed"
         << kExample.toUtf8() + ":21: 6 fields where the header has 5 (series \"plot 6\")\n";

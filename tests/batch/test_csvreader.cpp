@@ -33,7 +33,7 @@ class TestCsvReader : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void records_data();
     void records();
     void problems_data();
@@ -48,21 +48,22 @@ void TestCsvReader::records_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("records");
 
-    QTest::newRow("LF lines") << QByteArray("a,b,c\n1,2,3\n") << QStringList{"1: a|b|c", "2: 1|2|3"};
+    QTest::newRow("LF lines") << QByteArray("a,b,c\n1,2,3\n")
+                              << QStringList{"1: a|b|c", "2: 1|2|3"};
     QTest::newRow("CRLF lines") << QByteArray("a,b\r\n1,2\r\n") << QStringList{"1: a|b", "2: 1|2"};
     QTest::newRow("lone CR lines") << QByteArray("a,b\r1,2\r") << QStringList{"1: a|b", "2: 1|2"};
-    QTest::newRow("no line break at the end") << QByteArray("a,b\n1,2")
-                                              << QStringList{"1: a|b", "2: 1|2"};
+    QTest::newRow("no line break at the end")
+        << QByteArray("a,b\n1,2") << QStringList{"1: a|b", "2: 1|2"};
     QTest::newRow("empty fields") << QByteArray(",x,\n") << QStringList{"1: |x|"};
     QTest::newRow("quoted comma") << QByteArray("\"a,b\",c\n") << QStringList{"1: a,b|c"};
-    QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\",x\n")
-                                   << QStringList{"1: say \"hi\"|x"};
+    QTest::newRow("doubled quote")
+        << QByteArray("\"say \"\"hi\"\"\",x\n") << QStringList{"1: say \"hi\"|x"};
     QTest::newRow("line break inside quotes counts as a line")
         << QByteArray("\"two\nlines\",x\nnext,y\n") << QStringList{"1: two\nlines|x", "3: next|y"};
     QTest::newRow("CRLF inside quotes is kept")
         << QByteArray("\"a\r\nb\"\r\nc\r\n") << QStringList{"1: a\r\nb", "3: c"};
-    QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBFseries,date\n")
-                                             << QStringList{"1: series|date"};
+    QTest::newRow("byte order mark skipped")
+        << QByteArray("\xEF\xBB\xBFseries,date\n") << QStringList{"1: series|date"};
     QTest::newRow("blank line") << QByteArray("a\n\nb\n")
                                 << QStringList{"1: a", "2: (blank)", "3: b"};
     QTest::newRow("empty quoted field is no blank line")
@@ -118,10 +119,10 @@ void TestCsvReader::recordsAcrossBufferBoundaries_data()
 
     // The file reader's buffer holds 1 MiB; the padding line ends just before the tail.
     QTest::newRow("CRLF split") << QByteArray("x\r\ny\r\n") << -2 << QStringList{"2: x", "3: y"};
-    QTest::newRow("doubled quote split") << QByteArray("\"a\"\"b\",c\nd\n") << -3
-                                         << QStringList{"2: a\"b|c", "3: d"};
-    QTest::newRow("quoted line break split") << QByteArray("\"a\nb\",c\nd\n") << -2
-                                             << QStringList{"2: a\nb|c", "4: d"};
+    QTest::newRow("doubled quote split")
+        << QByteArray("\"a\"\"b\",c\nd\n") << -3 << QStringList{"2: a\"b|c", "3: d"};
+    QTest::newRow("quoted line break split")
+        << QByteArray("\"a\nb\",c\nd\n") << -2 << QStringList{"2: a\nb|c", "4: d"};
 }
 
 void TestCsvReader::recordsAcrossBufferBoundaries()

@@ -40,7 +40,7 @@ class TestOptions : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void readOptions_data();
     void readOptions();
     void helpHasARussianLinePerOption();
@@ -52,9 +52,9 @@ void TestOptions::readOptions_data()
     QTest::addColumn<QString>("read");
 
     QTest::newRow("defaults") << QStringList{} << "52 2031 patterns - []";
-    QTest::newRow("every option")
-        << QStringList{"--period", "60", "--year=2024", "--precise", "--plot", "out", "a.csv", "b.csv"}
-        << "60 2024 precise out [a.csv b.csv]";
+    QTest::newRow("every option") << QStringList{"--period", "60",  "--year=2024", "--precise",
+                                                 "--plot",   "out", "a.csv",       "b.csv"}
+                                  << "60 2024 precise out [a.csv b.csv]";
     QTest::newRow("- is standard input, -- ends the options")
         << QStringList{"-", "--", "--precise"} << "52 2031 patterns - [- --precise]";
     QTest::newRow("help") << QStringList{"-h"} << "52 2031 patterns - [] help";
@@ -65,14 +65,14 @@ void TestOptions::readOptions_data()
     QTest::newRow("period that is no whole number")
         << QStringList{"--period", "52.5"}
         << "error: --period 52.5: the period must be a whole number of days from 1 to 120";
-    QTest::newRow("year out of range") << QStringList{"--year", "0"}
-                                       << "error: --year 0: the year must be from 1 to 9999";
-    QTest::newRow("option without its value") << QStringList{"a.csv", "--year"}
-                                              << "error: the option --year needs a value";
-    QTest::newRow("unknown option") << QStringList{"--periods=3"}
-                                    << "error: unknown option --periods=3";
-    QTest::newRow("empty plot folder") << QStringList{"--plot="}
-                                       << "error: --plot needs the name of a folder";
+    QTest::newRow("year out of range")
+        << QStringList{"--year", "0"} << "error: --year 0: the year must be from 1 to 9999";
+    QTest::newRow("option without its value")
+        << QStringList{"a.csv", "--year"} << "error: the option --year needs a value";
+    QTest::newRow("unknown option")
+        << QStringList{"--periods=3"} << "error: unknown option --periods=3";
+    QTest::newRow("empty plot folder")
+        << QStringList{"--plot="} << "error: --plot needs the name of a folder";
 }
 
 void TestOptions::readOptions()
@@ -84,7 +84,8 @@ void TestOptions::readOptions()
 
 void TestOptions::helpHasARussianLinePerOption()
 {
-    const QStringList lines = QString::fromUtf8(helpText().data(), qsizetype(helpText().size())).split(u'\n');
+    const QStringList lines =
+        QString::fromUtf8(helpText().data(), qsizetype(helpText().size())).split(u'\n');
     QStringList described;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!lines[i].startsWith(QStringLiteral("  -")))

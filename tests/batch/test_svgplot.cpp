@@ -63,7 +63,7 @@ class TestSvgPlot : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void plot_data();
     void plot();
     void fileNames_data();
@@ -78,14 +78,15 @@ void TestSvgPlot::plot_data()
     QTest::addColumn<QStringList>("severities");
     QTest::addColumn<QString>("summary"); // the line under the name
 
-    QTest::newRow("four assessments")
-        << "plot 1" << QStringList{"1.7", "11.7", "21.7", "31.7"}
-        << QStringList{"1", "5", "25", "60"}
-        << "Площадь под кривой: 5.7     Потери урожая: 10.98 %     Период клубнеобразования: 52 дн.";
+    QTest::newRow("four assessments") << "plot 1" << QStringList{"1.7", "11.7", "21.7", "31.7"}
+                                      << QStringList{"1", "5", "25", "60"}
+                                      << "Площадь под кривой: 5.7     Потери урожая: 10.98 %     "
+                                         "Период клубнеобразования: 52 дн.";
     QTest::newRow("equal severities and 100s")
         << "plot 2" << QStringList{"10.7", "20.7", "30.7", "9.8"}
         << QStringList{"20", "20", "100", "100"}
-        << "Площадь под кривой: 19.9     Потери урожая: 38.19 %     Период клубнеобразования: 52 дн.";
+        << "Площадь под кривой: 19.9     Потери урожая: 38.19 %     Период клубнеобразования: 52 "
+           "дн.";
     QTest::newRow("one assessment") << "plot 3" << QStringList{"1.7"} << QStringList{"3"}
                                     << "Площадь под кривой: 0.0     Потери урожая: 0.00 %     "
                                        "Период клубнеобразования: 52 дн.";
@@ -107,8 +108,8 @@ void TestSvgPlot::plot()
     for (qsizetype i = 0; i < dates.size(); ++i)
         series.addRow(dates[i].toStdString(), severities[i].toStdString());
     const Calculation calculation =
-        calculate(static_cast<std::int64_t>(series.rows()), 52, series.dates(),
-                  series.severities(), BatchFixture::kYear);
+        calculate(static_cast<std::int64_t>(series.rows()), 52, series.dates(), series.severities(),
+                  BatchFixture::kYear);
     QCOMPARE(calculation.outcome, Outcome::Completed);
 
     const QByteArray svg = svgPlot(series, calculation, BatchFixture::kYear);
@@ -137,7 +138,8 @@ void TestSvgPlot::fileNames_data()
         << QStringList{"Поле 3, контроль", "plot_1-b"}
         << QStringList{"Поле_3_контроль.svg", "plot_1-b.svg"};
     QTest::newRow("same file name: numbered, also across case")
-        << QStringList{"A", "a", "A!", "a-2"} << QStringList{"A.svg", "a-2.svg", "A-3.svg", "a-2-2.svg"};
+        << QStringList{"A", "a", "A!", "a-2"}
+        << QStringList{"A.svg", "a-2.svg", "A-3.svg", "a-2-2.svg"};
     QTest::newRow("no hidden files and no option-like names")
         << QStringList{".hidden", "-rf", ""} << QStringList{"hidden.svg", "rf.svg", "series.svg"};
     QTest::newRow("long names are cut")
@@ -162,13 +164,12 @@ void TestSvgPlot::plotsOfARun()
     Options options;
     options.settings.year = BatchFixture::kYear;
     options.files.push_back(fixture
-                                .write(QStringLiteral("plots.csv"),
-                                       "series,date,severity\n"
-                                       "A,1.7,1\nA,11.7,5\nA,21.7,25\n"
-                                       "a,1.7,1\na,11.7,5\n"
-                                       "../up,1.7,1\n../up,11.7,5\n"
-                                       "late,1.7,20\nlate,11.7,5\n"
-                                       "cut,1.7,20\ncut,11.7,\n")
+                                .write(QStringLiteral("plots.csv"), "series,date,severity\n"
+                                                                    "A,1.7,1\nA,11.7,5\nA,21.7,25\n"
+                                                                    "a,1.7,1\na,11.7,5\n"
+                                                                    "../up,1.7,1\n../up,11.7,5\n"
+                                                                    "late,1.7,20\nlate,11.7,5\n"
+                                                                    "cut,1.7,20\ncut,11.7,\n")
                                 .toStdString());
     const QString folder = fixture.path(QStringLiteral("plots/new"));
     options.plotDirectory = folder.toStdString();
@@ -177,8 +178,7 @@ void TestSvgPlot::plotsOfARun()
     QCOMPARE(run.err, QString());
 
     const QDir dir(folder);
-    QCOMPARE(dir.entryList(QDir::Files, QDir::Name),
-             (QStringList{"A.svg", "a-2.svg", "up.svg"}));
+    QCOMPARE(dir.entryList(QDir::Files, QDir::Name), (QStringList{"A.svg", "a-2.svg", "up.svg"}));
     QFile first(dir.filePath(QStringLiteral("A.svg")));
     QVERIFY(first.open(QIODevice::ReadOnly));
     const SvgContents contents = contentsOf(first.readAll());
