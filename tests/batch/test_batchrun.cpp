@@ -75,6 +75,10 @@ void TestBatchRun::exampleFile()
              QString::fromStdString(example) +
                  QStringLiteral(":21: 6 fields where the header has 5 (series \"plot 6\")\n"));
     QCOMPARE(run.status, kSomethingInvalid);
+    // The README shows the same input and output.
+    const QByteArray readme = readSourceFile(QStringLiteral("README.md"));
+    QVERIFY(readme.contains(readSourceFile(QStringLiteral("batch/examples/fields.csv"))));
+    QVERIFY(readme.contains(readSourceFile(QStringLiteral("batch/examples/fields-output.csv"))));
 }
 
 void TestBatchRun::statuses_data()
