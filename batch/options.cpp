@@ -27,7 +27,7 @@ status is completed, incomplete, date-error, order-error or invalid-input.
 
 Options:
   --period Q   tuber-formation period in days (1 to 120) for series without one; default 52
-               период клубнеобразования в днях (от 1 до 120) для серий без своего; по умолчанию 52
+               период клубнеобразования в днях (от 1 до 120) для серий без своего периода; по умолчанию 52
   --year Y     year of dates written without one; default: the current year
                год для дат, записанных без года; по умолчанию текущий год
   --precise    write numbers with all their digits instead of the program's patterns

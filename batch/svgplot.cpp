@@ -182,7 +182,8 @@ void drawGrid(QPainter& painter)
 
 void drawArea(QPainter& painter, const Scale& scale, const std::vector<Interval>& intervals)
 {
-    painter.setPen(Qt::NoPen);
+    // An outline of the same colour closes the hairline seams between neighbouring shapes.
+    painter.setPen(QPen(QColor::fromRgba(kAreaColour), 0.8));
     painter.setBrush(QColor::fromRgba(kAreaColour));
     for (const Interval& interval : intervals) {
         const double width = scale.x(interval.t2) - scale.x(interval.t1);
@@ -248,10 +249,15 @@ void drawDateAxis(QPainter& painter, const Scale& scale, const std::vector<Asses
 
 void drawPoints(QPainter& painter, const Scale& scale, const std::vector<Assessment>& points)
 {
-    painter.setPen(QPen(Qt::white, 1.5));
+    // Smaller points where they stand close, so that the curve stays visible between them.
+    double closest = kFrame.width();
+    for (std::size_t k = 1; k < points.size(); ++k)
+        closest = std::min(closest, scale.x(points[k].day) - scale.x(points[k - 1].day));
+    const double radius = std::clamp(closest / 3.0, 2.0, 4.5);
+    painter.setPen(QPen(Qt::white, radius / 3.0));
     painter.setBrush(kPointColour);
     for (const Assessment& point : points)
-        painter.drawEllipse(QPointF(scale.x(point.day), Scale::y(point.severity)), 4.5, 4.5);
+        painter.drawEllipse(QPointF(scale.x(point.day), Scale::y(point.severity)), radius, radius);
 }
 
 } // namespace
