@@ -64,6 +64,11 @@ HeaderReading readHeader(const CsvRecord& header)
         missing += '"';
         ++missingCount;
     }
+    // Spreadsheets set to Russian write ";" between fields: say so rather than list columns.
+    if (missingCount > 0 && header.size() == 1 &&
+        header.field(0).find(';') != std::string_view::npos)
+        return {std::nullopt, "the header has no commas: fields must be separated by commas, "
+                              "not semicolons"};
     if (missingCount > 0)
         return {std::nullopt,
                 (missingCount == 1 ? "the header has no column " : "the header has no columns ") +

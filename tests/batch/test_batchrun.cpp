@@ -208,6 +208,9 @@ void TestBatchRun::unusableInput_data()
     QTest::newRow("missing columns") << QByteArray("name,severity\n") << true << QString()
                                      << ":1: the header has no columns \"series\", \"date\" (it "
                                         "needs series, date and severity)";
+    QTest::newRow("semicolons between fields")
+        << QByteArray("series;date;severity\nA;1.7;1\n") << true << QString()
+        << ":1: the header has no commas: fields must be separated by commas, not semicolons";
     QTest::newRow("column twice") << QByteArray("series,date,severity,Date\n") << true << QString()
                                   << ":1: the header names the column \"date\" twice";
     QTest::newRow("empty file") << QByteArray() << true << QString()
