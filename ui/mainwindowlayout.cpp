@@ -1,7 +1,7 @@
 #include "mainwindowcontrols.h"
 
 #include "clickablelabel.h"
-#include "wrappingradiobutton.h"
+#include "optionbutton.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -102,7 +102,7 @@ Control* output(Control* control)
 QRadioButton* option(QWidget* container, const char* name, const QRect& geometry,
                      const QString& caption)
 {
-    auto* control = place<WrappingRadioButton>(container, name, geometry);
+    auto* control = place<OptionButton>(container, name, geometry);
     control->setText(caption);
     return control;
 }

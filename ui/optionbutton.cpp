@@ -1,9 +1,10 @@
-#include "wrappingradiobutton.h"
+#include "optionbutton.h"
 
+#include <QFocusEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-void WrappingRadioButton::paintEvent(QPaintEvent* /*event*/)
+void OptionButton::paintEvent(QPaintEvent* /*event*/)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -32,7 +33,24 @@ void WrappingRadioButton::paintEvent(QPaintEvent* /*event*/)
     }
 }
 
-bool WrappingRadioButton::hitButton(const QPoint& pos) const
+bool OptionButton::hitButton(const QPoint& pos) const
 {
     return rect().contains(pos);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    const bool byTab = event->reason() == Qt::TabFocusReason
+        || event->reason() == Qt::BacktabFocusReason;
+    if (byTab && autoExclusive() && !isChecked() && parentWidget()) {
+        const auto siblings =
+            parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        for (QRadioButton* sibling : siblings) {
+            if (sibling->isChecked() && sibling->autoExclusive() && sibling->isEnabled()) {
+                sibling->setFocus(event->reason());
+                return;
+            }
+        }
+    }
+    QRadioButton::focusInEvent(event);
 }
