@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "pictures.h"
 #include "programfont.h"
 #include "qtprompts.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brovin"));
     QApplication::setApplicationVersion(QStringLiteral(BROVIN_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brovin-64.png")));
+    QApplication::setWindowIcon(QIcon(loadPicture(kIconPicture)));
     QApplication::setFont(programFont());
 
     QtPrompts prompts;

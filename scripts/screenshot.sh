@@ -17,8 +17,11 @@ done
 
 pids=()
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[$i]}" 2>/dev/null || true
+    wait "${pids[$i]}" 2>/dev/null || true
+  done
 }
 trap cleanup EXIT
 
@@ -34,7 +37,7 @@ pids+=("$!")
 
 title="Расчет потерь урожая картофеля"
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window="$( (xwininfo -name "$title" 2>/dev/null || true) | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')"
   [ -n "$window" ] && break
   sleep 0.1

@@ -1,14 +1,15 @@
 #include "mainwindowcontrols.h"
 
 #include "clickablelabel.h"
+#include "etchedgroupbox.h"
 #include "optionbutton.h"
+#include "pictures.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -200,11 +201,11 @@ MainWindowControls layOutMainWindow(QWidget& window)
     sPoter->setToolTip(QStringLiteral("Здесь будут результаты расчетов"));
 
     auto* Picture2 = place<ClickableLabel>(w, "Picture2", twips(120, 120, 615, 675));
-    Picture2->setPixmap(QPixmap(QStringLiteral(":/umbrella.png")));
+    Picture2->setPixmap(loadPicture(kUmbrellaPicture));
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setToolTip(QStringLiteral("О программе, как связаться?"));
 
-    auto* Frame1 = place<QGroupBox>(w, "Frame1", twips(240, 1080, 3732, 2175));
+    auto* Frame1 = place<EtchedGroupBox>(w, "Frame1", twips(240, 1080, 3732, 2175));
     Frame1->setTitle(QStringLiteral("Определяем период клубнеобразования"));
     const QColor darkGreen(0, 64, 0);
     // The frame's caption colour must not pass on to the options inside it.
