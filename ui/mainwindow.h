@@ -25,7 +25,6 @@ public:
 private:
     void calculate();
     void openAboutBox();
-    void rebuildLists();
 
     Prompts& m_prompts;
     std::function<int()> m_yearSource;
