@@ -92,11 +92,15 @@ void AssessmentEntry::rebuildLists()
     if (n < 1 || n > kLargestCount)
         return;
 
-    QStringList numbers;
-    numbers.reserve(n);
-    for (int k = 1; k <= n; ++k)
-        numbers.append(QString::number(k));
-    const QStringList blanks(n, kBlank);
+    // The row texts are kept once made: making 32767 number texts afresh on every rebuild
+    // costs a third of filling the four lists.
+    m_numbers.reserve(n);
+    while (m_numbers.size() < n) {
+        m_numbers.append(QString::number(m_numbers.size() + 1));
+        m_blanks.append(kBlank);
+    }
+    const QStringList numbers = n == m_numbers.size() ? m_numbers : m_numbers.first(n);
+    const QStringList blanks = n == m_blanks.size() ? m_blanks : m_blanks.first(n);
     m_controls.sNuch->addItems(numbers);
     m_controls.sTx->addItems(blanks);
     m_controls.sX->addItems(blanks);

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,9 @@ private:
     // True while a handler or the rebuild runs: the lists' signals then come from the
     // program's own changes (or from a nested event loop) and open nothing.
     bool m_busy = false;
+    // "1", "2", ... and as many blank entries, as far as the largest count built so far.
+    QStringList m_numbers;
+    QStringList m_blanks;
     // The list and row of the last mouse press, when that row was already selected before
     // the press: only such a press opens the row's prompt again.
     QObject* m_pressedViewport = nullptr;

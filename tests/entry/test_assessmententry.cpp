@@ -374,6 +374,13 @@ void TestAssessmentEntry::rebuildFromTyping_data()
     QTest::newRow("32767 then a sixth digit typed")
         << "" << large << QList<int>{3, 32, 327, 3276, 32767, 0};
 
+    QTestEventList shrinking;
+    shrinking.addKeyClick(Qt::Key_Home);
+    for (int k = 0; k < 3; ++k)
+        shrinking.addKeyClick(Qt::Key_Delete);
+    QTest::newRow("fewer rows after more")
+        << "32767" << shrinking << QList<int>{2767, 767, 67};
+
     QTestEventList refused;
     refused.addKeyClick(Qt::Key_Period);
     refused.addKeyClick(Qt::Key_Backspace);
@@ -390,13 +397,19 @@ void TestAssessmentEntry::rebuildFromTyping()
     EntryWindow w;
     w.sNx->setText(start);
     QList<int> rebuilt;
-    QObject::connect(w.sNx, &QLineEdit::textChanged, w.sNuch,
-                     [&] { rebuilt.append(w.sNuch->count()); });
+    QStringList lastNumbers;
+    QObject::connect(w.sNx, &QLineEdit::textChanged, w.sNuch, [&] {
+        const int n = w.sNuch->count();
+        rebuilt.append(n);
+        lastNumbers.append(n > 0 ? w.sNuch->item(n - 1)->text() : QString());
+    });
     w.sNx->setCursorPosition(start.size());
 
     keys.simulate(w.sNx);
 
     QCOMPARE(rebuilt, counts);
+    for (int k = 0; k < counts.size(); ++k)
+        QCOMPARE(lastNumbers.at(k), counts.at(k) > 0 ? QString::number(counts.at(k)) : QString());
     const int n = counts.isEmpty() ? start.toInt() : counts.last();
     QCOMPARE(w.sTx->count(), n);
     QCOMPARE(w.sX->count(), n);
