@@ -17,6 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brovin project <info@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the programs load at run time rather than link, so dpkg-shlibdeps cannot see it: the
+# window's captions are laid out for the metrics of Liberation Sans (ui/programfont.h).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # CPack puts the summary in front as the description's first line and indents the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Brovin is a desktop calculator for potato growers and plant-protection
 specialists. From a series of field assessments of the diseased share of
@@ -25,6 +28,8 @@ tuber-formation period, it computes the Van der Plank apparent infection
 rates, their weighted mean, the area under the disease progress curve and
 the expected yield loss in percent.
 
-The program's interface is in Russian.]=])
+The program's interface is in Russian. The command brovin-calc does the
+same calculation for many assessment series at once, from CSV files, and
+draws a disease progress curve of each as an SVG picture.]=])
 
 include(CPack)

@@ -31,7 +31,7 @@ desktop="$share/applications/$APP_ID.desktop"
 metainfo="$share/metainfo/$APP_ID.metainfo.xml"
 png="$share/icons/hicolor/64x64/apps/$APP_ID.png"
 svg="$share/icons/hicolor/scalable/apps/$APP_ID.svg"
-for f in "$stage/usr/bin/brovin" "$desktop" "$metainfo" "$png" "$svg"; do
+for f in "$stage/usr/bin/brovin" "$stage/usr/bin/brovin-calc" "$desktop" "$metainfo" "$png" "$svg"; do
   [ -f "$f" ] || fail "cmake --install did not install ${f#"$stage"}"
 done
 
@@ -55,21 +55,18 @@ dpkg-deb -c "$deb" >&2
 
 say "Checking the package's contents"
 contents="$(dpkg-deb -c "$deb" | awk '{print $NF}')"
-for f in ./usr/bin/brovin \
+for f in ./usr/bin/brovin ./usr/bin/brovin-calc \
          "./usr/share/applications/$APP_ID.desktop" \
          "./usr/share/metainfo/$APP_ID.metainfo.xml" \
          "./usr/share/icons/hicolor/64x64/apps/$APP_ID.png" \
          "./usr/share/icons/hicolor/scalable/apps/$APP_ID.svg" \
-         ./usr/share/man/man1/brovin.1.gz \
+         ./usr/share/man/man1/brovin.1.gz ./usr/share/man/man1/brovin-calc.1.gz \
          ./usr/share/doc/brovin/copyright \
          ./usr/share/doc/brovin/changelog.gz; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
-if [ -f "$stage/usr/bin/brovin-calc" ]; then
-  grep -qxF ./usr/bin/brovin-calc <<<"$contents" || fail "the package lacks ./usr/bin/brovin-calc"
-fi
 depends="$(dpkg-deb -f "$deb" Depends)"
-for p in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for p in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation; do
   grep -q "\b$p\b" <<<"$depends" || fail "the computed dependencies lack $p: $depends"
 done
 
@@ -91,6 +88,15 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 brovin >&2 || status=$?
 # 124: still running when the timeout ended it, so it started fine.
 [ "$status" -eq 124 ] || fail "the installed brovin exited early with status $status"
+
+say "Running the installed brovin-calc on a small series, with a plot"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+printf 'series,date,severity\nplot 1,1.7,1\nplot 1,11.7,5\nplot 1,21.7,25\n' >"$work/in.csv"
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY brovin-calc --year 2024 --plot plots in.csv >out.csv) \
+  || fail "the installed brovin-calc failed"
+grep -q '^plot 1,3,completed,' "$work/out.csv" || fail "brovin-calc did not compute the series: $(cat "$work/out.csv")"
+[ -s "$work/plots/plot_1.svg" ] || fail "brovin-calc wrote no plot"
 
 say "Purging the package"
 "${sudo[@]}" dpkg -P brovin >&2 || fail "dpkg could not purge brovin"
