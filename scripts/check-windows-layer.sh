@@ -13,7 +13,7 @@ mkdir -p "$out"
 platform="$BROVIN_ROOT/ui/platform"
 
 say "Cross-compiling the Windows layer"
-"$cxx" -std=c++20 -Wall -Wextra -Werror -O2 -I"$platform" \
+"$cxx" -std=c++20 -Wall -Wextra -Werror -O2 -I"$BROVIN_ROOT/ui" \
   "$platform/sysinfo.cpp" "$platform/windowsplatform.cpp" \
   "$BROVIN_ROOT/tests/about/windows/check_windows_layer.cpp" \
   -static -ladvapi32 -o "$out/check_windows_layer.exe" \

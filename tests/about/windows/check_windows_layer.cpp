@@ -1,8 +1,8 @@
 // The Windows system services against the real registry and file system. Plain C++: it is
 // cross-compiled without Qt and runs on Windows (or under Wine).
 
-#include "sysinfo.h"
-#include "windowsplatform.h"
+#include "platform/sysinfo.h"
+#include "platform/windowsplatform.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
