@@ -50,11 +50,13 @@ std::vector<xcb_atom_t> currentStates(xcb_connection_t* connection, xcb_window_t
 void keepOffTaskbar(QWidget* window)
 {
 #ifdef BROVIN_HAVE_XCB
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
-    if (!x11 || !window)
+    // Only on the xcb platform: others (offscreen, wayland) may offer no X connection.
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t* connection = x11->connection();
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
