@@ -65,8 +65,7 @@ QString versionLine()
 }
 
 const QString kCredits = QStringLiteral(
-    "Brovin: расчет потерь урожая картофеля от фитофтороза или альтернариоза по динамике "
-    "пораженности ботвы.\n"
+    "Brovin: расчет потерь урожая картофеля от фитофтороза или альтернариоза.\n"
     "Разработка: the Brovin project.\n"
     "Почта: info@example.org, support@example.org");
 
