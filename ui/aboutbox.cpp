@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 
+#include "aboutplacement.h"
 #include "platform/sysinfo.h"
 #include "prompts.h"
 #include "skiptaskbar.h"
@@ -9,14 +10,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include <cmath>
-
 namespace {
 
 // Converts a layout rectangle in twips to pixels edge by edge, so neighbours stay aligned.
 QRect twips(int left, int top, int width, int height)
 {
-    const auto px = [](int t) { return static_cast<int>(std::lround(t / 15.0)); };
+    const auto px = [](int t) { return twipsToPixels(static_cast<float>(t)); };
     return QRect(QPoint(px(left), px(top)),
                  QPoint(px(left + width) - 1, px(top + height) - 1));
 }

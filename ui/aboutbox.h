@@ -26,9 +26,6 @@ public:
     // The main window's picture, shown in picIcon, which sizes itself to it.
     void setPicture(const QPixmap& picture);
 
-    // The System Info button: starts the tool, or tells the user it is not available.
-    void startSysInfo();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -36,6 +33,8 @@ protected:
 private:
     // Fills the caption, the title and the version line.
     void load();
+    // The System Info button: starts the tool, or tells the user it is not available.
+    void startSysInfo();
 
     Prompts& m_prompts;
     SystemPlatform& m_platform;
