@@ -50,6 +50,7 @@ void AboutBoxOpener::open()
         m_box = std::make_unique<AboutBox>(m_prompts, *m_platform);
         m_prompts.setParent(m_box.get());
         m_box->setWindowIcon(m_mainWindow->windowIcon());
+        m_box->setFont(m_mainWindow->font());
         if (const auto* picture = m_mainWindow->findChild<QLabel*>(QStringLiteral("Picture2")))
             m_box->setPicture(picture->pixmap());
     }

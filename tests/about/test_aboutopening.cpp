@@ -5,6 +5,8 @@
 #include "aboutboxopener.h"
 #include "aboutplacement.h"
 #include "clickablelabel.h"
+#include "mainwindow.h"
+#include "scriptedprompts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,20 +17,13 @@
 
 namespace {
 
-// The parts of the main window the opening uses: the picture and the opener.
-struct MainWindowStandIn
+// The main window with the parts the opening uses: the picture and the opener.
+struct Main
 {
-    MainWindowStandIn()
-    {
-        picture->setObjectName(QStringLiteral("Picture2"));
-        picture->setGeometry(8, 8, 41, 45);
-        QObject::connect(picture, &ClickableLabel::clicked, opener, &AboutBoxOpener::open);
-        window.resize(449, 546);
-    }
-
-    QWidget window;
-    ClickableLabel* picture = new ClickableLabel(&window);
-    AboutBoxOpener* opener = new AboutBoxOpener(&window);
+    ScriptedPrompts prompts;
+    MainWindow window{prompts};
+    ClickableLabel* picture = window.findChild<ClickableLabel*>(QStringLiteral("Picture2"));
+    AboutBoxOpener* opener = window.findChild<AboutBoxOpener*>();
 };
 
 QList<AboutBox*> aboutBoxes()
@@ -81,7 +76,7 @@ void TestAboutOpening::centredLeft()
 
 void TestAboutOpening::oneBoxCentredOnEveryClick()
 {
-    MainWindowStandIn main;
+    Main main;
     main.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
 
@@ -90,7 +85,10 @@ void TestAboutOpening::oneBoxCentredOnEveryClick()
     QVERIFY(box);
     QVERIFY(QTest::qWaitForWindowExposed(box));
     QVERIFY(!box->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!box->parentWidget());
+    QCOMPARE(box->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().toImage(),
+             main.picture->pixmap().toImage());
 
     const QRect screen = main.window.screen()->geometry();
     const auto checkPlace = [&] {
@@ -112,7 +110,7 @@ void TestAboutOpening::oneBoxCentredOnEveryClick()
 
 void TestAboutOpening::reopenedAfterCloseLoadsAgain()
 {
-    MainWindowStandIn main;
+    Main main;
     main.window.show();
     QTest::mouseClick(main.picture, Qt::LeftButton);
     AboutBox* box = main.opener->aboutBox();
@@ -132,7 +130,7 @@ void TestAboutOpening::reopenedAfterCloseLoadsAgain()
 void TestAboutOpening::programRunsUntilTheAboutBoxIsClosedToo()
 {
     QVERIFY(QApplication::quitOnLastWindowClosed());
-    MainWindowStandIn main;
+    Main main;
     main.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
     QTest::mouseClick(main.picture, Qt::LeftButton);
