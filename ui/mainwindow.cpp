@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutboxopener.h"
 #include "calculatebutton.h"
 #include "clickablelabel.h"
 #include "conversions.h"
@@ -33,7 +34,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     : QWidget(parent),
       MainWindowControls(layOutMainWindow(*withProgramFont(this))),
       m_prompts(prompts),
-      m_yearSource(&brovin::systemYear)
+      m_yearSource(&brovin::systemYear),
+      m_aboutBoxOpener(new AboutBoxOpener(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Расчет потерь урожая картофеля"));
@@ -67,7 +69,7 @@ void MainWindow::calculate()
 
 void MainWindow::openAboutBox()
 {
-    // The About box opens here.
+    m_aboutBoxOpener->open();
 }
 
 // The list rebuild for sNx's count. Stands in until AssessmentEntry::rebuildLists() takes
