@@ -11,7 +11,7 @@ namespace {
 
 struct Assessment
 {
-    CalendarDate date;
+    std::int64_t day = 0; // days since 1 January 1970
     double severity = 0.0;
 };
 
@@ -28,7 +28,7 @@ std::optional<Assessment> readRow(std::span<const std::string> dates,
     const double severity = leadingNumber(severities[row]);
     if (!(severity > 0.0))
         return std::nullopt;
-    return Assessment{*date, severity};
+    return Assessment{daySerial(*date), severity};
 }
 
 double logit(double severity)
@@ -46,6 +46,8 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
     double rateSum = 0.0;
     std::optional<Assessment> first;
     std::optional<Assessment> earlier;
+    double previousX2 = -1.0;
+    double previousLogit2 = 0.0;
     const std::int64_t pairs = count - 1;
     if (pairs > 0)
         result.rates.reserve(static_cast<std::size_t>(
@@ -62,7 +64,7 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
         };
         if (!earlier || !later)
             return stop(Outcome::Incomplete);
-        const auto days = daysBetween(earlier->date, later->date);
+        const auto days = later->day - earlier->day;
         if (days <= 0)
             return stop(Outcome::DateError);
         const double dt = static_cast<double>(days);
@@ -88,7 +90,13 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
         if (!std::isfinite(piece) || l2 == 0.0)
             piece = dt * x1 / kFullSeverity;
         area += piece;
-        const double rate = (logit(x2) - logit(x1)) / dt;
+        // The later severity's logit serves again as the next pair's earlier one when no
+        // substitution changed it.
+        const double logit1 = x1 == previousX2 ? previousLogit2 : logit(x1);
+        const double logit2 = logit(x2);
+        previousX2 = x2;
+        previousLogit2 = logit2;
+        const double rate = (logit2 - logit1) / dt;
         result.rates.push_back(rate);
         rateSum += rate * dt;
 
@@ -102,7 +110,7 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
     if (period > 0.0)
         result.loss = 100.0 * area / period;
     if (first && earlier) {
-        const auto total = daysBetween(first->date, earlier->date);
+        const auto total = earlier->day - first->day;
         result.meanRate = rateSum / static_cast<double>(total);
     }
     return result;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace brovin {
@@ -23,8 +24,39 @@ bool isDigit(char c)
 
 } // namespace
 
+namespace {
+
+// The common case: an unsigned or minus-signed plain number with no blanks inside, converted
+// in place. Returns nothing when the text needs the general path.
+std::optional<double> plainNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    const std::size_t start = i;
+    bool sawPoint = false;
+    while (i < text.size() && (isDigit(text[i]) || (text[i] == '.' && !sawPoint))) {
+        sawPoint = sawPoint || text[i] == '.';
+        ++i;
+    }
+    if (i - start > 300 || (i < text.size() && isSkipped(text[i])) || i == start ||
+        !isDigit(text[start]) || !isDigit(text[i - 1]))
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + i)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+} // namespace
+
 double leadingNumber(std::string_view text)
 {
+    if (const auto plain = plainNumber(text))
+        return *plain;
     // Collect the number's characters without the skipped blanks, then convert once.
     std::string number;
     std::size_t i = 0;
@@ -164,11 +196,15 @@ int dayNumber(const CalendarDate& date)
                             daysFromCivil(date.year, 1, 1));
 }
 
+std::int64_t daySerial(const CalendarDate& date)
+{
+    return daysFromCivil(date.year, static_cast<unsigned>(date.month),
+                         static_cast<unsigned>(date.day));
+}
+
 std::int64_t daysBetween(const CalendarDate& from, const CalendarDate& to)
 {
-    return daysFromCivil(to.year, static_cast<unsigned>(to.month), static_cast<unsigned>(to.day)) -
-           daysFromCivil(from.year, static_cast<unsigned>(from.month),
-                         static_cast<unsigned>(from.day));
+    return daySerial(to) - daySerial(from);
 }
 
 int systemYear()

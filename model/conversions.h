@@ -39,6 +39,9 @@ struct CalendarDate
 // Days since 1 January of the date's own year (1 January is day 0).
 [[nodiscard]] int dayNumber(const CalendarDate& date);
 
+// Days from 1 January 1970 to the date (negative before it).
+[[nodiscard]] std::int64_t daySerial(const CalendarDate& date);
+
 // The true number of days from one calendar date to another, across years too.
 [[nodiscard]] std::int64_t daysBetween(const CalendarDate& from, const CalendarDate& to);
 

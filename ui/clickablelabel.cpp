@@ -1,6 +1,70 @@
 #include "clickablelabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
+
+namespace {
+
+class ClickableLabelAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ClickableLabelAccessible(ClickableLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<const ClickableLabel*>(widget());
+        if (t == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = false;
+        return s;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override
+    {
+        return {pressAction()};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && widget()->isEnabled())
+            static_cast<ClickableLabel*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* clickableLabelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ClickableLabel") && object && object->isWidgetType())
+        return new ClickableLabelAccessible(static_cast<ClickableLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+{
+    static const bool registered = [] {
+        QAccessible::installFactory(clickableLabelFactory);
+        return true;
+    }();
+    (void)registered;
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ClickableLabel::click()
+{
+    Q_EMIT clicked();
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -18,7 +82,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         m_pressed = false;
         event->accept();
         if (rect().contains(event->position().toPoint()))
-            Q_EMIT clicked();
+            click();
         return;
     }
     QLabel::mouseReleaseEvent(event);

@@ -3,13 +3,16 @@
 #include <QLabel>
 
 // A label that acts as a button on a mouse click (press and release on the label), without
-// taking the keyboard focus.
+// taking the keyboard focus. Assistive technology sees it as a button with a press action.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
+
+    // What a click does, for callers that are not the mouse (the press action).
+    void click();
 
 Q_SIGNALS:
     void clicked();
