@@ -1,13 +1,18 @@
 #include "mainwindow.h"
+#include "pictures.h"
+#include "programfont.h"
 #include "qtprompts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brovin"));
     QApplication::setApplicationVersion(QStringLiteral(BROVIN_VERSION));
+    QApplication::setWindowIcon(QIcon(loadPicture(kIconPicture)));
+    QApplication::setFont(programFont());
 
     QtPrompts prompts;
     MainWindow window(prompts);

@@ -1,17 +1,32 @@
 #pragma once
 
+// The main window. Its controls hold the program's whole state as texts: the handlers of
+// entry/ and period/ read and write them, and Command1 hands the texts to the model and
+// writes back what it returns.
+
+#include "mainwindowcontrols.h"
+
 #include <QWidget>
+#include <functional>
 
 class Prompts;
 
-// The main window. (Its controls arrive with the window layout.)
-class MainWindow : public QWidget
+class MainWindow : public QWidget, public MainWindowControls
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
 
+    // Where day.month texts take their year from; the system clock unless set.
+    void setYearSource(std::function<int()> yearSource);
+    [[nodiscard]] int currentYear() const;
+
 private:
+    void calculate();
+    void openAboutBox();
+    void rebuildLists();
+
     Prompts& m_prompts;
+    std::function<int()> m_yearSource;
 };

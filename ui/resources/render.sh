@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Renders the PNG pictures from their SVG sources: resources/render.sh BUILD_DIR
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="${1:?usage: render.sh BUILD_DIR}"
+cmake --build "$build" --target brovin_render_picture
+tool="$build/ui/brovin_render_picture"
+QT_QPA_PLATFORM=offscreen "$tool" "$here/brovin.svg" "$here/brovin-64.png" 64 64
+QT_QPA_PLATFORM=offscreen "$tool" "$here/umbrella.svg" "$here/umbrella.png" 40 42
