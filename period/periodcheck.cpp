@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include <cstdint>
 
 namespace {
 
@@ -26,31 +25,21 @@ void PeriodCheck::periodCheck()
         return;
     const QScopedValueRollback running(m_running, true);
 
-    // Runs of the check that wrote a number above 120 over a different text (" 200" becoming
-    // "200") and so started a nested run; each still shows its correction prompt, with sQ's
-    // text of that moment, once the nested runs have left a valid period.
-    std::uint64_t owedPrompts = 0;
+    // The correction prompt comes back only while the period is above 120: once an answer
+    // reads as a valid period the check ends, so no further prompt can replace that period.
     for (;;) {
         const brovin::PeriodReading reading = brovin::readPeriod(m_sQ->text().toStdString());
-        const bool changed = write(QString::fromStdString(reading.text));
-        if (reading.verdict == brovin::PeriodReading::Verdict::Accepted) {
-            if (owedPrompts == 0)
-                return;
-            --owedPrompts;
-        } else if (changed) {
-            ++owedPrompts;
-            continue;
-        }
+        write(QString::fromStdString(reading.text));
+        if (reading.verdict == brovin::PeriodReading::Verdict::Accepted)
+            return;
         // The answer replaces sQ's text as given, unfiltered; the check then starts again.
         write(askCorrection());
     }
 }
 
-bool PeriodCheck::write(const QString& text)
+void PeriodCheck::write(const QString& text)
 {
-    const QString before = m_sQ->text();
     m_sQ->setText(text);
-    return m_sQ->text() != before;
 }
 
 QString PeriodCheck::askCorrection()

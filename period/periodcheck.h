@@ -11,7 +11,7 @@ class Prompts;
 // Each of the check's own writes into sQ is a change of sQ's text and so a run of the check
 // nested inside the running one. Those nested runs are carried out by the running check's
 // loop instead of by recursion, so that a user who refuses the correction prompt again and
-// again never deepens the call stack; the prompts the user sees are the same.
+// again never deepens the call stack.
 class PeriodCheck
 {
   public:
@@ -24,8 +24,7 @@ class PeriodCheck
     void periodCheck();
 
   private:
-    // Writes the text into sQ; true when that changed sQ's text.
-    bool write(const QString& text);
+    void write(const QString& text);
     [[nodiscard]] QString askCorrection();
 
     QLineEdit* const m_sQ;

@@ -192,25 +192,20 @@ void TestPeriodCheck::correctionAnswers_data()
     QTest::newRow("32767 is above 120")
         << QStringList{"32767", "60"} << QStringList{"32767"} << "60";
     QTest::newRow("-32768 gives 52") << QStringList{"-32768"} << QStringList{} << "52";
-    // Numbers above 120 that are rewritten as other digits; see the rows with " 200" below
-    // for the prompt that then comes once more.
+    // Numbers above 120 written as other digits: the prompt shows them as plain digits, and
+    // the first answer that is a valid period ends the check.
     QTest::newRow("32767.6 is above 120")
-        << QStringList{"32767.6", "60", "60"} << QStringList{"32768", "60"} << "60";
+        << QStringList{"32767.6", "60"} << QStringList{"32768"} << "60";
     QTest::newRow("a 31-digit number is above 120")
-        << QStringList{huge, "60", "60"} << QStringList{hugeAsRead, "60"} << "60";
+        << QStringList{huge, "60"} << QStringList{hugeAsRead} << "60";
     QTest::newRow("400 digits are above 120")
-        << QStringList{endless, "60", "60"} << QStringList{largestDouble, "60"} << "60";
+        << QStringList{endless, "60"} << QStringList{largestDouble} << "60";
     QTest::newRow("a 31-digit negative number gives 52")
         << QStringList{"-" + huge} << QStringList{} << "52";
-    // A number above 120 written over a different text runs the check once more inside the
-    // running one; that run asks first, and the outer one still asks with the text it finds.
-    QTest::newRow("200 with a blank, then 60: one more prompt with 60")
-        << QStringList{" 200", "60", "60"} << QStringList{"200", "60"} << "60";
-    QTest::newRow("200.3 and 300.4: two more prompts")
-        << QStringList{"200.3", "300.4", "60", "60", "60"} << QStringList{"200", "300", "60", "60"}
-        << "60";
-    QTest::newRow("the extra prompt can still change the period")
-        << QStringList{" 200", "60", "abc"} << QStringList{"200", "60"} << "52";
+    QTest::newRow("200 with a blank, then 60: no prompt after the valid answer")
+        << QStringList{" 200", "60"} << QStringList{"200"} << "60";
+    QTest::newRow("200.3 then 300.4 then 60")
+        << QStringList{"200.3", "300.4", "60"} << QStringList{"200", "300"} << "60";
 }
 
 void TestPeriodCheck::correctionAnswers()
@@ -268,24 +263,20 @@ void TestPeriodCheck::pasted()
 void TestPeriodCheck::manyRefusals_data()
 {
     QTest::addColumn<QString>("refusal");
-    QTest::addColumn<int>("owedPrompts");
 
-    QTest::newRow("200") << "200" << 0;
-    QTest::newRow("200 with a blank, each owing a prompt") << " 200" << 10000;
+    QTest::newRow("200") << "200";
+    QTest::newRow("200 with a blank, rewritten each time") << " 200";
 }
 
 void TestPeriodCheck::manyRefusals()
 {
     QFETCH(QString, refusal);
-    QFETCH(int, owedPrompts);
     const int refusals = 10000;
 
     PeriodFixture f;
     for (int i = 0; i < refusals; ++i)
         f.prompts.answer(refusal);
     f.prompts.answer(QStringLiteral("60"));
-    for (int i = 0; i < owedPrompts; ++i)
-        f.prompts.answer(QStringLiteral("60"));
 
     // Every prompt must open at the same depth of the call stack.
     QSet<quintptr> depths;
@@ -296,7 +287,7 @@ void TestPeriodCheck::manyRefusals()
     type9After52(f);
 
     QCOMPARE(f.sQ->text(), QStringLiteral("60"));
-    QCOMPARE(f.prompts.boxes.size(), 1 + refusals + owedPrompts);
+    QCOMPARE(f.prompts.boxes.size(), 1 + refusals);
     QCOMPARE(f.prompts.boxes.at(refusals).defaultText, QStringLiteral("200"));
     QCOMPARE(depths.size(), 1);
     QVERIFY2(f.prompts.problems().isEmpty(), qPrintable(f.prompts.problems()));
