@@ -4,6 +4,7 @@
 #include "calculatebutton.h"
 #include "clickablelabel.h"
 #include "conversions.h"
+#include "periodcontrol.h"
 #include "prompts.h"
 #include "programfont.h"
 
@@ -46,6 +47,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
 
     // Assessment entry and the period check are wired here: the digit filter on sNx and sQ,
     // then AssessmentEntry and PeriodControl, each given [this] { return currentYear(); }.
+    new PeriodControl(PeriodControls{sQ, {Spel1, Spel2, Spel3, Spel4, Spel5, Spel6, Spel7}},
+                      m_prompts, [this] { return currentYear(); }, this);
 
     // The start-up sequence: the list rebuild for the count "3".
     rebuildLists();
