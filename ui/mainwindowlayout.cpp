@@ -2,6 +2,7 @@
 
 #include "clickablelabel.h"
 #include "etchedgroupbox.h"
+#include "listrowdelegate.h"
 #include "optionbutton.h"
 #include "pictures.h"
 
@@ -79,6 +80,7 @@ QListWidget* list(QWidget* container, const char* name, const QRect& geometry)
     // Rows of one height make the rebuild of long lists fast.
     control->setUniformItemSizes(true);
     control->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    control->setItemDelegate(new ListRowDelegate(control));
     return control;
 }
 

@@ -154,6 +154,27 @@ private Q_SLOTS:
         }
     }
 
+    void listRowsShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a rate in sR") << "sR" << "0.165";
+        QTest::newRow("a severity with two decimals in sX") << "sX" << "99.99";
+        QTest::newRow("a date in sTx") << "sTx" << "31.12";
+        QTest::newRow("a three-digit assessment number") << "sNuch" << "999";
+    }
+    void listRowsShowTheirWholeText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        auto* list = m_window->findChild<QListWidget*>(name);
+        QVERIFY(list);
+        list->item(0)->setText(text);
+        const QRect row = list->visualItemRect(list->item(0));
+        const int needed = 2 + QFontMetrics(list->font()).horizontalAdvance(text);
+        QVERIFY2(needed <= row.width(), qPrintable(QString("%1 of %2 pixels").arg(needed).arg(row.width())));
+    }
+
     void theRipenessOptionsAreOneGroup()
     {
         // Checked by the program, so that no option's click handler runs.
