@@ -21,7 +21,7 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     style->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
 
     const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
-        : (row.state & QStyle::State_Active)                               ? QPalette::Active
+                                       : (row.state & QStyle::State_Active) ? QPalette::Active
                                                                             : QPalette::Inactive;
     const QPalette::ColorRole role =
         (row.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;

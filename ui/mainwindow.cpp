@@ -3,11 +3,11 @@
 #include "calculatebutton.h"
 #include "clickablelabel.h"
 #include "conversions.h"
-#include "prompts.h"
 #include "programfont.h"
+#include "prompts.h"
 
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
@@ -30,10 +30,8 @@ QWidget* withProgramFont(QWidget* window)
 } // namespace
 
 MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
-    : QWidget(parent),
-      MainWindowControls(layOutMainWindow(*withProgramFont(this))),
-      m_prompts(prompts),
-      m_yearSource(&brovin::systemYear)
+    : QWidget(parent), MainWindowControls(layOutMainWindow(*withProgramFont(this))),
+      m_prompts(prompts), m_yearSource(&brovin::systemYear)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Расчет потерь урожая картофеля"));
@@ -76,8 +74,8 @@ void MainWindow::rebuildLists()
 {
     for (QListWidget* list : {sNuch, sTx, sX, sR})
         list->clear();
-    const auto count = std::clamp<std::int64_t>(
-        brovin::wholeNumber(sNx->text().toStdString()), 0, kLongestList);
+    const auto count =
+        std::clamp<std::int64_t>(brovin::wholeNumber(sNx->text().toStdString()), 0, kLongestList);
     QStringList numbers;
     numbers.reserve(static_cast<qsizetype>(count));
     for (std::int64_t k = 1; k <= count; ++k)

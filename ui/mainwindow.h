@@ -15,14 +15,14 @@ class MainWindow : public QWidget, public MainWindowControls
 {
     Q_OBJECT
 
-public:
+  public:
     explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
 
     // Where day.month texts take their year from; the system clock unless set.
     void setYearSource(std::function<int()> yearSource);
     [[nodiscard]] int currentYear() const;
 
-private:
+  private:
     void calculate();
     void openAboutBox();
     void rebuildLists();

@@ -20,7 +20,7 @@ namespace {
 // Waits for the next modal box and runs one step on it, posted from the event loop.
 class ModalDriver : public QObject
 {
-public:
+  public:
     explicit ModalDriver(std::function<void(QWidget*)> step) : m_step(std::move(step))
     {
         connect(&m_poll, &QTimer::timeout, this, &ModalDriver::poll);
@@ -28,7 +28,7 @@ public:
     }
     [[nodiscard]] bool handled() const { return m_handled; }
 
-private:
+  private:
     void poll()
     {
         QWidget* box = QApplication::activeModalWidget();
@@ -52,7 +52,7 @@ class TestRealPrompts : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void calculationMessageShowsInAMessageBox()
     {
         QtPrompts prompts;
@@ -108,10 +108,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("OK gives the text unchanged") << " 12.7 " << "ok" << " 12.7 ";
-        QTest::newRow("OK on the default text") << QString() << "ok" << "1.7";
-        QTest::newRow("Cancel gives the empty text") << "12.7" << "cancel" << "";
-        QTest::newRow("closing gives the empty text") << "12.7" << "close" << "";
+        QTest::newRow("OK gives the text unchanged") << " 12.7 "
+                                                     << "ok"
+                                                     << " 12.7 ";
+        QTest::newRow("OK on the default text") << QString() << "ok"
+                                                << "1.7";
+        QTest::newRow("Cancel gives the empty text") << "12.7"
+                                                     << "cancel"
+                                                     << "";
+        QTest::newRow("closing gives the empty text") << "12.7"
+                                                      << "close"
+                                                      << "";
     }
     void inputBoxAnswers()
     {
