@@ -1,0 +1,44 @@
+#include "batchfixture.h"
+
+#include <QFile>
+
+QString BatchFixture::write(const QString& name, const QByteArray& text)
+{
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+BatchFixture::Run BatchFixture::run(brovin::batch::Options options) const
+{
+    std::string out;
+    std::string err;
+    Run result;
+    result.status = brovin::batch::runBatch(
+        options, [&out](std::string_view text) { out += text; },
+        [&err](std::string_view text) { err += text; });
+    result.out = QString::fromStdString(out);
+    result.err = QString::fromStdString(err);
+    return result;
+}
+
+BatchFixture::Run BatchFixture::runText(const QByteArray& text, bool precise)
+{
+    brovin::batch::Options options;
+    options.settings.year = kYear;
+    options.settings.precise = precise;
+    options.files.push_back(write(QStringLiteral("input.csv"), text).toStdString());
+    return run(options);
+}
+
+QStringList BatchFixture::rows(const Run& run)
+{
+    QStringList lines = run.out.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
