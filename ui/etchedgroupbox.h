@@ -9,9 +9,9 @@ class EtchedGroupBox : public QGroupBox
 {
     Q_OBJECT
 
-  public:
+public:
     using QGroupBox::QGroupBox;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };

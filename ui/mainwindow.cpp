@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
+#include "aboutboxopener.h"
 #include "calculatebutton.h"
 #include "clickablelabel.h"
 #include "conversions.h"
+#include "periodcontrol.h"
 #include "programfont.h"
 #include "prompts.h"
 
@@ -30,8 +32,11 @@ QWidget* withProgramFont(QWidget* window)
 } // namespace
 
 MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
-    : QWidget(parent), MainWindowControls(layOutMainWindow(*withProgramFont(this))),
-      m_prompts(prompts), m_yearSource(&brovin::systemYear)
+    : QWidget(parent),
+      MainWindowControls(layOutMainWindow(*withProgramFont(this))),
+      m_prompts(prompts),
+      m_yearSource(&brovin::systemYear),
+      m_aboutBoxOpener(new AboutBoxOpener(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Расчет потерь урожая картофеля"));
@@ -42,6 +47,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
 
     // Assessment entry and the period check are wired here: the digit filter on sNx and sQ,
     // then AssessmentEntry and PeriodControl, each given [this] { return currentYear(); }.
+    new PeriodControl(PeriodControls{sQ, {Spel1, Spel2, Spel3, Spel4, Spel5, Spel6, Spel7}},
+                      m_prompts, [this] { return currentYear(); }, this);
 
     // The start-up sequence: the list rebuild for the count "3".
     rebuildLists();
@@ -65,7 +72,7 @@ void MainWindow::calculate()
 
 void MainWindow::openAboutBox()
 {
-    // The About box opens here.
+    m_aboutBoxOpener->open();
 }
 
 // The list rebuild for sNx's count. Stands in until AssessmentEntry::rebuildLists() takes

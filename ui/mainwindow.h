@@ -9,24 +9,26 @@
 #include <QWidget>
 #include <functional>
 
+class AboutBoxOpener;
 class Prompts;
 
 class MainWindow : public QWidget, public MainWindowControls
 {
     Q_OBJECT
 
-  public:
+public:
     explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
 
     // Where day.month texts take their year from; the system clock unless set.
     void setYearSource(std::function<int()> yearSource);
     [[nodiscard]] int currentYear() const;
 
-  private:
+private:
     void calculate();
     void openAboutBox();
     void rebuildLists();
 
     Prompts& m_prompts;
     std::function<int()> m_yearSource;
+    AboutBoxOpener* const m_aboutBoxOpener;
 };

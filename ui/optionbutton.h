@@ -9,10 +9,10 @@ class OptionButton : public QRadioButton
 {
     Q_OBJECT
 
-  public:
+public:
     using QRadioButton::QRadioButton;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     [[nodiscard]] bool hitButton(const QPoint& pos) const override;
