@@ -9,10 +9,10 @@
 // paint in the same pass, before the posted quit runs).
 class QuitAfterPaint : public QObject
 {
-  public:
+public:
     explicit QuitAfterPaint(QObject* window) : QObject(window) { window->installEventFilter(this); }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_quitting) {
@@ -22,6 +22,6 @@ class QuitAfterPaint : public QObject
         return QObject::eventFilter(watched, event);
     }
 
-  private:
+private:
     bool m_quitting = false;
 };

@@ -211,7 +211,7 @@ class TestCalculateButton : public QObject
         QCOMPARE(m_window->sPoter->text(), regional("10.98"));
     }
 
-  private:
+private:
     // Types the count, then writes the series straight into the lists.
     void enterSeries(const QStringList& dates, const QStringList& severities)
     {

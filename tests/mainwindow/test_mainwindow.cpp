@@ -197,7 +197,7 @@ class TestMainWindow : public QObject
         QVERIFY(w.Spel1->isChecked());
     }
 
-  private:
+private:
     ScriptedPrompts m_prompts;
     std::unique_ptr<MainWindow> m_window;
 };

@@ -20,7 +20,7 @@ namespace {
 // Waits for the next modal box and runs one step on it, posted from the event loop.
 class ModalDriver : public QObject
 {
-  public:
+public:
     explicit ModalDriver(std::function<void(QWidget*)> step) : m_step(std::move(step))
     {
         connect(&m_poll, &QTimer::timeout, this, &ModalDriver::poll);
@@ -28,7 +28,7 @@ class ModalDriver : public QObject
     }
     [[nodiscard]] bool handled() const { return m_handled; }
 
-  private:
+private:
     void poll()
     {
         QWidget* box = QApplication::activeModalWidget();
