@@ -5,11 +5,11 @@
 #include "clickablelabel.h"
 #include "conversions.h"
 #include "periodcontrol.h"
-#include "prompts.h"
 #include "programfont.h"
+#include "prompts.h"
 
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
@@ -81,8 +81,8 @@ void MainWindow::rebuildLists()
 {
     for (QListWidget* list : {sNuch, sTx, sX, sR})
         list->clear();
-    const auto count = std::clamp<std::int64_t>(
-        brovin::wholeNumber(sNx->text().toStdString()), 0, kLongestList);
+    const auto count =
+        std::clamp<std::int64_t>(brovin::wholeNumber(sNx->text().toStdString()), 0, kLongestList);
     QStringList numbers;
     numbers.reserve(static_cast<qsizetype>(count));
     for (std::int64_t k = 1; k <= count; ++k)
