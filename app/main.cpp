@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brovin"));
     QApplication::setApplicationVersion(QStringLiteral(BROVIN_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BROVIN_APP_ID));
     QApplication::setWindowIcon(QIcon(loadPicture(kIconPicture)));
     QApplication::setFont(programFont());
 

@@ -13,6 +13,7 @@ BROVIN_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libbenchmark-dev
   fonts-liberation
+  libxcb1-dev
 )
 
 missing_packages() {

@@ -10,5 +10,6 @@ configure_and_build "$dir" "$@"
 say "Running the tests (offscreen)"
 export QT_QPA_PLATFORM=offscreen
 export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-120000}"
-ctest --test-dir "$dir" --output-on-failure --timeout 600 || fail "some tests failed (see above)"
+ctest --test-dir "$dir" --output-on-failure --timeout 600 | tee "$dir/ctest.log" \
+  || fail "some tests failed (see above)"
 say "All tests passed"

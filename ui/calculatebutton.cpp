@@ -28,8 +28,8 @@ void showCalculation(const CalculationControls& controls, Prompts& prompts, int 
 {
     const std::int64_t count = brovin::wholeNumber(controls.sNx->text().toStdString());
     const auto period = static_cast<double>(brovin::wholeNumber(controls.sQ->text().toStdString()));
-    const brovin::Calculation result = brovin::calculate(
-        count, period, rowTexts(*controls.sTx), rowTexts(*controls.sX), currentYear);
+    const brovin::Calculation result = brovin::calculate(count, period, rowTexts(*controls.sTx),
+                                                         rowTexts(*controls.sX), currentYear);
 
     // The separator of the user's regional settings stands for the patterns' point.
     const std::string point = QLocale::system().decimalPoint().toStdString();

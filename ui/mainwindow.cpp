@@ -1,15 +1,17 @@
 #include "mainwindow.h"
 
+#include "aboutboxopener.h"
 #include "assessmententry.h"
 #include "calculatebutton.h"
 #include "clickablelabel.h"
 #include "conversions.h"
 #include "digitfilter.h"
-#include "prompts.h"
+#include "periodcontrol.h"
 #include "programfont.h"
+#include "prompts.h"
 
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -30,7 +32,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     : QWidget(parent),
       MainWindowControls(layOutMainWindow(*withProgramFont(this))),
       m_prompts(prompts),
-      m_yearSource(&brovin::systemYear)
+      m_yearSource(&brovin::systemYear),
+      m_aboutBoxOpener(new AboutBoxOpener(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Расчет потерь урожая картофеля"));
@@ -43,7 +46,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     installDigitFilter(sQ, m_prompts);
     auto* entry = new AssessmentEntry(EntryControls{sNx, sNuch, sTx, sX, sR, Alluch, AllsX},
                                       m_prompts, [this] { return currentYear(); }, this);
-    // The period check is wired here: PeriodControl, given [this] { return currentYear(); }.
+    new PeriodControl(PeriodControls{sQ, {Spel1, Spel2, Spel3, Spel4, Spel5, Spel6, Spel7}},
+                      m_prompts, [this] { return currentYear(); }, this);
 
     // The start-up sequence: the list rebuild for the count "3".
     entry->rebuildLists();
@@ -67,5 +71,5 @@ void MainWindow::calculate()
 
 void MainWindow::openAboutBox()
 {
-    // The About box opens here.
+    m_aboutBoxOpener->open();
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class AboutBoxOpener;
 class Prompts;
 
 class MainWindow : public QWidget, public MainWindowControls
@@ -28,4 +29,5 @@ private:
 
     Prompts& m_prompts;
     std::function<int()> m_yearSource;
+    AboutBoxOpener* const m_aboutBoxOpener;
 };

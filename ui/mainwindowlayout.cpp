@@ -2,6 +2,7 @@
 
 #include "clickablelabel.h"
 #include "etchedgroupbox.h"
+#include "listrowdelegate.h"
 #include "optionbutton.h"
 #include "pictures.h"
 
@@ -27,8 +28,7 @@ QRect twips(int left, int top, int width, int height)
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
-template<class Control>
-Control* place(QWidget* container, const char* name, const QRect& geometry)
+template <class Control> Control* place(QWidget* container, const char* name, const QRect& geometry)
 {
     auto* control = new Control(container);
     control->setObjectName(QLatin1String(name));
@@ -60,7 +60,7 @@ void fill(QWidget* control, const QColor& background)
 enum class Align { Centre, Left };
 
 // Captions wrap within the label's box and start at its top.
-template<class Label = QLabel>
+template <class Label = QLabel>
 Label* label(QWidget* container, const char* name, const QRect& geometry, const QString& caption,
              Align align)
 {
@@ -68,8 +68,8 @@ Label* label(QWidget* container, const char* name, const QRect& geometry, const 
     control->setTextFormat(Qt::PlainText);
     control->setText(caption);
     control->setWordWrap(true);
-    control->setAlignment(Qt::AlignTop
-                          | (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    control->setAlignment(Qt::AlignTop |
+                          (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
     return control;
 }
 
@@ -79,11 +79,12 @@ QListWidget* list(QWidget* container, const char* name, const QRect& geometry)
     // Rows of one height make the rebuild of long lists fast.
     control->setUniformItemSizes(true);
     control->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    control->setItemDelegate(new ListRowDelegate(control));
     return control;
 }
 
-QLineEdit* textBox(QWidget* container, const char* name, const QRect& geometry,
-                   const QString& text, const QFont& font)
+QLineEdit* textBox(QWidget* container, const char* name, const QRect& geometry, const QString& text,
+                   const QFont& font)
 {
     auto* control = place<QLineEdit>(container, name, geometry);
     control->setText(text);
@@ -93,8 +94,7 @@ QLineEdit* textBox(QWidget* container, const char* name, const QRect& geometry,
 }
 
 // An output only the program writes: no focus, typing, selection or scrolling, greyed.
-template<class Control>
-Control* output(Control* control)
+template <class Control> Control* output(Control* control)
 {
     control->setEnabled(false);
     return control;
@@ -113,9 +113,9 @@ QFrame* line(QWidget* container, const char* name, int x1, int y1, int x2, int y
 {
     const bool horizontal = y1 == y2;
     const int half = width / 2;
-    const QRect geometry = horizontal
-        ? QRect(pixels(x1), pixels(y1) - half, pixels(x2) - pixels(x1) + 1, width)
-        : QRect(pixels(x1) - half, pixels(y1), width, pixels(y2) - pixels(y1) + 1);
+    const QRect geometry =
+        horizontal ? QRect(pixels(x1), pixels(y1) - half, pixels(x2) - pixels(x1) + 1, width)
+                   : QRect(pixels(x1) - half, pixels(y1), width, pixels(y2) - pixels(y1) + 1);
     auto* control = place<QFrame>(container, name, geometry);
     control->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
     control->setFrameShadow(QFrame::Plain);
@@ -143,8 +143,9 @@ MainWindowControls layOutMainWindow(QWidget& window)
     fill(Label1, QColor(0, 128, 0));
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1->setLineWidth(1);
-    Label1->setToolTip(QStringLiteral("Программа Brovin: расчет потерь урожая картофеля, "
-                                      "версия " BROVIN_SHORT_VERSION));
+    // The credit line with the version mark.
+    Label1->setToolTip(
+        QStringLiteral("Разработчики программы Brovin, версия " BROVIN_SHORT_VERSION));
 
     auto* sNuch = list(w, "sNuch", twips(240, 4680, 495, 2712));
     sNuch->setToolTip(QStringLiteral("Нажми нужный учет"));
@@ -154,11 +155,11 @@ MainWindowControls layOutMainWindow(QWidget& window)
     sX->setToolTip(QStringLiteral("Величина учета в % (15.5)"));
     auto* sR = output(list(w, "sR", twips(3840, 4800, 495, 2544)));
 
-    auto* Label2 = label(w, "Label2", twips(4200, 1200, 1812, 612),
-                         QStringLiteral("Укажите количество учетов пораженности листьев"),
-                         Align::Left);
-    auto* Label7 = label(w, "Label7", twips(840, 3480, 2772, 252),
-                         QStringLiteral("Данные учетов"), Align::Centre);
+    auto* Label2 =
+        label(w, "Label2", twips(4200, 1200, 1812, 612),
+              QStringLiteral("Укажите количество учетов пораженности листьев"), Align::Left);
+    auto* Label7 = label(w, "Label7", twips(840, 3480, 2772, 252), QStringLiteral("Данные учетов"),
+                         Align::Centre);
     Label7->setFont(bigBold);
     // The face's line is 2 pixels taller than the box: lift the caption into the blank above
     // its capitals so the descenders of "Д" and "у" show.
@@ -166,20 +167,20 @@ MainWindowControls layOutMainWindow(QWidget& window)
     // The scroll-bar grey of the classic desktop: a shade darker than a button's face.
     fill(Label7, window.palette().color(QPalette::Button).darker(112));
 
-    auto* NNabl = label(w, "NNabl", twips(0, 4200, 975, 495), QStringLiteral("Номер учета"),
-                        Align::Centre);
+    auto* NNabl =
+        label(w, "NNabl", twips(0, 4200, 975, 495), QStringLiteral("Номер учета"), Align::Centre);
     NNabl->setFont(smallBold);
     NNabl->setToolTip(QStringLiteral("Укажите вводимый учет"));
 
-    auto* AllsX = label<ClickableLabel>(w, "AllsX", twips(2280, 3840, 1335, 855),
-                                        QStringLiteral("Введите пораженность участка, в %"),
-                                        Align::Centre);
+    auto* AllsX =
+        label<ClickableLabel>(w, "AllsX", twips(2280, 3840, 1335, 855),
+                              QStringLiteral("Введите пораженность участка, в %"), Align::Centre);
     AllsX->setFont(smallBold);
     fill(AllsX, QColor(255, 255, 0));
     AllsX->setToolTip(QStringLiteral("Ввод всех значений пораженностей"));
 
-    auto* Label10 = label(w, "Label10", twips(3720, 3960, 735, 615), QStringLiteral("r"),
-                          Align::Centre);
+    auto* Label10 =
+        label(w, "Label10", twips(3720, 3960, 735, 615), QStringLiteral("r"), Align::Centre);
     Label10->setFont(sized(window, 24, true));
     colour(Label10, QPalette::WindowText, lightEdge);
     fill(Label10, QColor(0, 0, 192));
@@ -212,17 +213,17 @@ MainWindowControls layOutMainWindow(QWidget& window)
     const QColor plainText = window.palette().color(QPalette::WindowText);
     colour(Frame1, QPalette::WindowText, darkGreen);
 
-    auto* Spel1 = option(Frame1, "Spel1", twips(120, 240, 1575, 255),
-                         QStringLiteral("Очень ранний "));
+    auto* Spel1 =
+        option(Frame1, "Spel1", twips(120, 240, 1575, 255), QStringLiteral("Очень ранний "));
     colour(Spel1, QPalette::WindowText, QColor(0, 0, 0));
     auto* Spel2 = option(Frame1, "Spel2", twips(120, 480, 1335, 255), QStringLiteral("Ранний"));
-    auto* Spel3 = option(Frame1, "Spel3", twips(120, 720, 1455, 255),
-                         QStringLiteral("Среднеранний"));
+    auto* Spel3 =
+        option(Frame1, "Spel3", twips(120, 720, 1455, 255), QStringLiteral("Среднеранний"));
     Spel3->setChecked(true);
-    auto* Spel4 = option(Frame1, "Spel4", twips(120, 960, 1575, 255),
-                         QStringLiteral("Среднеспелый"));
-    auto* Spel5 = option(Frame1, "Spel5", twips(120, 1200, 1575, 255),
-                         QStringLiteral("Среднепоздний"));
+    auto* Spel4 =
+        option(Frame1, "Spel4", twips(120, 960, 1575, 255), QStringLiteral("Среднеспелый"));
+    auto* Spel5 =
+        option(Frame1, "Spel5", twips(120, 1200, 1575, 255), QStringLiteral("Среднепоздний"));
     auto* Spel6 = option(Frame1, "Spel6", twips(120, 1440, 1455, 255), QStringLiteral("Поздний"));
     auto* Spel7 = option(Frame1, "Spel7", twips(120, 1680, 3255, 375),
                          QStringLiteral("при преждевременном уничтожении или отмирании ботвы"));
@@ -252,9 +253,9 @@ MainWindowControls layOutMainWindow(QWidget& window)
     colour(Command1, QPalette::Button, QColor(0, 192, 0));
     Command1->setToolTip(QStringLiteral("Предварительно введите данные учетов"));
 
-    auto* Label4 = label(w, "Label4", twips(5160, 4800, 1215, 1095),
-                         QStringLiteral("Площадь под кривой описывающей развитие болезни"),
-                         Align::Centre);
+    auto* Label4 =
+        label(w, "Label4", twips(5160, 4800, 1215, 1095),
+              QStringLiteral("Площадь под кривой описывающей развитие болезни"), Align::Centre);
     auto* sW = output(textBox(w, "sW", twips(5400, 5880, 855, 375), QString(), big));
     auto* Label5 = label(w, "Label5", twips(4800, 6360, 1815, 615),
                          QStringLiteral("Среднее значение скорости развития по Ван дер Планку"),
@@ -271,9 +272,9 @@ MainWindowControls layOutMainWindow(QWidget& window)
     auto* Line2 = line(w, "Line2", 4680, 3360, 4680, 7440, 1);
 
     return MainWindowControls{
-        Label1, sNuch,   sTx,      sX,     sR,     Label2, Label7,  NNabl, AllsX,
-        Label10, Alluch, Label13,  sPoter, Picture2, Frame1, Spel1, Spel2, Spel3,
-        Spel4,  Spel5,   Spel6,    Spel7,  sQ,     Label3, Line5,   sNx,   Command1,
-        Label4, sW,      Label5,   rSR,    Label6, Line1,  Line2,
+        Label1,  sNuch,  sTx,     sX,     sR,       Label2, Label7, NNabl, AllsX,
+        Label10, Alluch, Label13, sPoter, Picture2, Frame1, Spel1,  Spel2, Spel3,
+        Spel4,   Spel5,  Spel6,   Spel7,  sQ,       Label3, Line5,  sNx,   Command1,
+        Label4,  sW,     Label5,  rSR,    Label6,   Line1,  Line2,
     };
 }

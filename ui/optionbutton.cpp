@@ -17,8 +17,8 @@ void OptionButton::paintEvent(QPaintEvent* /*event*/)
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
 
     const QRect textBox = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
-        | Qt::TextShowMnemonic;
+    constexpr int flags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     painter.drawItemText(textBox, flags, option.palette, isEnabled(), caption,
                          QPalette::WindowText);
 
@@ -40,8 +40,8 @@ bool OptionButton::hitButton(const QPoint& pos) const
 
 void OptionButton::focusInEvent(QFocusEvent* event)
 {
-    const bool byTab = event->reason() == Qt::TabFocusReason
-        || event->reason() == Qt::BacktabFocusReason;
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byTab && autoExclusive() && !isChecked() && parentWidget()) {
         const auto siblings =
             parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);

@@ -18,7 +18,8 @@ const QStringList kFontFolders = {
 
 void loadFaceIfMissing()
 {
-    if (QFontDatabase::hasFamily(kFamily))
+    // families() lists only what is installed; hasFamily() would also resolve aliases.
+    if (QFontDatabase::families().contains(kFamily))
         return;
     for (const QString& folder : kFontFolders) {
         const QString regular = folder + QStringLiteral("LiberationSans-Regular.ttf");

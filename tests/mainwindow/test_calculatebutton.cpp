@@ -49,10 +49,11 @@ class TestCalculateButton : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init()
     {
         m_prompts.reset();
+        m_prompts.onBox = nullptr; // reset() keeps it, and it may refer to an ended test
         m_window = std::make_unique<MainWindow>(m_prompts);
         m_window->setYearSource([] { return kCommonYear; });
     }
@@ -76,23 +77,35 @@ private Q_SLOTS:
         QTest::newRow("four assessments in July")
             << kCommonYear << "52" << QStringList{"1.7", "11.7", "21.7", "31.7"}
             << QStringList{"1", "5", "25", "60"} << QStringList{"0.165", "0.185", "0.150", " "}
-            << "10.98" << "5.7" << "0.167";
+            << "10.98"
+            << "5.7"
+            << "0.167";
         QTest::newRow("equal and full severities are substituted")
             << kCommonYear << "52" << QStringList{"10.7", "20.7", "30.7", "9.8"}
-            << QStringList{"20", "20", "100", "100"}
-            << QStringList{"0.000", "0.760", "0.041", " "} << "38.19" << "19.9" << "0.267";
+            << QStringList{"20", "20", "100", "100"} << QStringList{"0.000", "0.760", "0.041", " "}
+            << "38.19"
+            << "19.9"
+            << "0.267";
         QTest::newRow("two assessments: the mean is the one rate")
             << kCommonYear << "52" << QStringList{"1.7", "11.7"} << QStringList{"1", "5"}
-            << QStringList{"0.165", " "} << "0.48" << "0.2" << "0.165";
+            << QStringList{"0.165", " "} << "0.48"
+            << "0.2"
+            << "0.165";
         QTest::newRow("28 February to 1 March in a common year")
             << kCommonYear << "52" << QStringList{"28.2", "1.3"} << QStringList{"1", "5"}
-            << QStringList{"1.651", " "} << "0.05" << "0.0" << "1.651";
+            << QStringList{"1.651", " "} << "0.05"
+            << "0.0"
+            << "1.651";
         QTest::newRow("28 February to 1 March in a leap year")
             << kLeapYear << "52" << QStringList{"28.2", "1.3"} << QStringList{"1", "5"}
-            << QStringList{"0.825", " "} << "0.10" << "0.0" << "0.825";
+            << QStringList{"0.825", " "} << "0.10"
+            << "0.0"
+            << "0.825";
         QTest::newRow("one assessment: no mean rate")
-            << kCommonYear << "52" << QStringList{"1.7"} << QStringList{"1"}
-            << QStringList{" "} << "0.00" << "0.0" << "";
+            << kCommonYear << "52" << QStringList{"1.7"} << QStringList{"1"} << QStringList{" "}
+            << "0.00"
+            << "0.0"
+            << "";
     }
     void completedSeriesFillsEveryResult()
     {

@@ -27,7 +27,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init()
     {
         m_prompts.reset();
@@ -68,17 +68,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Label1 banner") << "Label1" << "MainWindow" << QRect(56, 0, 385, 73);
-        QTest::newRow("sR starts lower than sX") << "sR" << "MainWindow" << QRect(256, 320, 33, 170);
-        QTest::newRow("sX") << "sX" << "MainWindow" << QRect(176, 312, 33, 182);
-        QTest::newRow("Command1") << "Command1" << "MainWindow" << QRect(296, 144, 137, 65);
-        QTest::newRow("rSR") << "rSR" << "MainWindow" << QRect(352, 464, 49, 25);
-        QTest::newRow("Frame1") << "Frame1" << "MainWindow" << QRect(16, 72, 249, 145);
-        QTest::newRow("sQ inside Frame1") << "sQ" << "Frame1" << QRect(152, 80, 49, 25);
-        QTest::newRow("Spel7 inside Frame1") << "Spel7" << "Frame1" << QRect(8, 112, 217, 25);
-        QTest::newRow("Line5 is 3 pixels wide") << "Line5" << "Frame1" << QRect(175, 64, 3, 17);
-        QTest::newRow("Line2 runs down to the note") << "Line2" << "MainWindow"
-                                                     << QRect(312, 224, 1, 273);
+        QTest::newRow("Label1 banner") << "Label1"
+                                       << "MainWindow" << QRect(56, 0, 385, 73);
+        QTest::newRow("sR starts lower than sX") << "sR"
+                                                 << "MainWindow" << QRect(256, 320, 33, 170);
+        QTest::newRow("sX") << "sX"
+                            << "MainWindow" << QRect(176, 312, 33, 182);
+        QTest::newRow("Command1") << "Command1"
+                                  << "MainWindow" << QRect(296, 144, 137, 65);
+        QTest::newRow("rSR") << "rSR"
+                             << "MainWindow" << QRect(352, 464, 49, 25);
+        QTest::newRow("Frame1") << "Frame1"
+                                << "MainWindow" << QRect(16, 72, 249, 145);
+        QTest::newRow("sQ inside Frame1") << "sQ"
+                                          << "Frame1" << QRect(152, 80, 49, 25);
+        QTest::newRow("Spel7 inside Frame1") << "Spel7"
+                                             << "Frame1" << QRect(8, 112, 217, 25);
+        QTest::newRow("Line5 is 3 pixels wide") << "Line5"
+                                                << "Frame1" << QRect(175, 64, 3, 17);
+        QTest::newRow("Line2 runs down to the note") << "Line2"
+                                                     << "MainWindow" << QRect(312, 224, 1, 273);
     }
     void controlsStandWhereTheLayoutPutsThem()
     {
@@ -91,10 +100,7 @@ private Q_SLOTS:
         QCOMPARE(control->geometry(), geometry);
     }
 
-    void clientAreaIs6732By8184Twips()
-    {
-        QCOMPARE(m_window->size(), QSize(449, 546));
-    }
+    void clientAreaIs6732By8184Twips() { QCOMPARE(m_window->size(), QSize(449, 546)); }
 
     void resizingMovesNothing()
     {
@@ -111,9 +117,9 @@ private Q_SLOTS:
         QTest::newRow("Tab") << int(Qt::Key_Tab)
                              << QStringList{"sNuch", "sTx", "sX",       "Spel3",
                                             "sQ",    "sNx", "Command1", "sNuch"};
-        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab)
-                                   << QStringList{"sNuch", "Command1", "sNx", "sQ",
-                                                  "Spel3", "sX",       "sTx", "sNuch"};
+        QTest::newRow("Shift+Tab")
+            << int(Qt::Key_Backtab)
+            << QStringList{"sNuch", "Command1", "sNx", "sQ", "Spel3", "sX", "sTx", "sNuch"};
     }
     void tabPassesOverTheOutputs()
     {
@@ -152,6 +158,32 @@ private Q_SLOTS:
             QVERIFY(list->selectedItems().isEmpty());
             QCOMPARE(rows(list), QStringList({" ", " ", " "}));
         }
+    }
+
+    void listRowsShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a rate in sR") << "sR"
+                                      << "0.165";
+        QTest::newRow("a severity with two decimals in sX") << "sX"
+                                                            << "99.99";
+        QTest::newRow("a date in sTx") << "sTx"
+                                       << "31.12";
+        QTest::newRow("a three-digit assessment number") << "sNuch"
+                                                         << "999";
+    }
+    void listRowsShowTheirWholeText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        auto* list = m_window->findChild<QListWidget*>(name);
+        QVERIFY(list);
+        list->item(0)->setText(text);
+        const QRect row = list->visualItemRect(list->item(0));
+        const int needed = 2 + QFontMetrics(list->font()).horizontalAdvance(text);
+        QVERIFY2(needed <= row.width(),
+                 qPrintable(QString("%1 of %2 pixels").arg(needed).arg(row.width())));
     }
 
     void theRipenessOptionsAreOneGroup()

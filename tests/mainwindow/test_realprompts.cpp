@@ -52,7 +52,7 @@ class TestRealPrompts : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void calculationMessageShowsInAMessageBox()
     {
         QtPrompts prompts;
@@ -108,10 +108,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("OK gives the text unchanged") << " 12.7 " << "ok" << " 12.7 ";
-        QTest::newRow("OK on the default text") << QString() << "ok" << "1.7";
-        QTest::newRow("Cancel gives the empty text") << "12.7" << "cancel" << "";
-        QTest::newRow("closing gives the empty text") << "12.7" << "close" << "";
+        QTest::newRow("OK gives the text unchanged") << " 12.7 "
+                                                     << "ok"
+                                                     << " 12.7 ";
+        QTest::newRow("OK on the default text") << QString() << "ok"
+                                                << "1.7";
+        QTest::newRow("Cancel gives the empty text") << "12.7"
+                                                     << "cancel"
+                                                     << "";
+        QTest::newRow("closing gives the empty text") << "12.7"
+                                                      << "close"
+                                                      << "";
     }
     void inputBoxAnswers()
     {

@@ -34,6 +34,7 @@ void ScriptedPrompts::reset()
     answers.clear();
     unexpected.clear();
     beeps = 0;
+    onBox = nullptr;
 }
 
 QString ScriptedPrompts::problems() const

@@ -37,7 +37,7 @@ public:
     // Called at each box, after it is recorded (for tests that look at the window meanwhile).
     std::function<void(const Box&)> onBox;
 
-    // Forget everything recorded and queued.
+    // Forget everything recorded and queued, and the handler called at each box.
     void reset();
 
     // Empty when every queued answer was used and no unexpected input box came.

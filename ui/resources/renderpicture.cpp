@@ -1,5 +1,7 @@
-// Renders one of the program's SVG pictures into the PNG that is shipped beside it:
-//   brovin_render_picture in.svg out.png width height
+// Renders one of the program's SVG pictures into the PNG that is shipped beside it, or into
+// raw RGBA bytes (out.rgba: width x height pixels, 4 bytes each, rows top to bottom):
+//   brovin_render_picture in.svg out.png|out.rgba width height
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -25,5 +27,14 @@ int main(int argc, char* argv[])
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     painter.end();
-    return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    if (!out.endsWith(QLatin1String(".rgba")))
+        return image.save(out) ? 0 : 1;
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    for (int y = 0; y < rgba.height(); ++y)
+        file.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), rgba.width() * 4);
+    return file.error() == QFile::NoError ? 0 : 1;
 }
