@@ -1,0 +1,86 @@
+#pragma once
+
+// Plays random events on the main window, one at a time, and checks the window after each:
+// typing, special keys and pastes into sNx and sQ, clicks and keyboard moves on the rows of
+// sNuch, sTx and sX, clicks on Alluch, AllsX, Spel1 to Spel7 and Command1.
+
+#include "entrymodel.h"
+#include "eventhistory.h"
+#include "randomprompts.h"
+#include "randomtexts.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class MainWindow;
+class QLineEdit;
+class QListWidget;
+
+class ChaosDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts& texts);
+
+    // Plays event `number` and checks the window; the problem found, or the empty text.
+    [[nodiscard]] QString step(int number);
+    [[nodiscard]] QString history() const { return m_history.report(); }
+
+private:
+    using Event = QString (ChaosDriver::*)();
+    struct WeightedEvent
+    {
+        int weight;
+        Event event;
+    };
+
+    // The events; each returns a problem with the boxes it showed, or the empty text.
+    QString typeIntoCount();
+    QString keyIntoCount();
+    QString pasteIntoCount();
+    QString bigCount();
+    QString typeIntoPeriod();
+    QString keyIntoPeriod();
+    QString pasteIntoPeriod();
+    QString clickRow();
+    QString selectRow();
+    QString keyInList();
+    QString clickBelowRows();
+    QString clickAlluch();
+    QString clickAllsX();
+    QString clickRipenessGroup();
+    QString clickHaulmDestruction();
+    QString clickCommand1();
+
+    void describe(const QString& event);
+    void type(QLineEdit* box, const QString& keys);
+    void pressSpecialKey(QLineEdit* box);
+    void paste(QLineEdit* box, const QString& text);
+    [[nodiscard]] QString noBoxes() const;
+    // The correction prompts shown since box number `from` of the event, and sQ after them.
+    [[nodiscard]] QString periodBoxes(qsizetype from = 0);
+    // Replays the handler of `list` for `row` on the model.
+    [[nodiscard]] QString replaySelection(QListWidget* list, int row);
+    void replaySelection(QListWidget* list, int row, ExchangeReader& boxes);
+    [[nodiscard]] QListWidget* randomList();
+    [[nodiscard]] static int selectedRow(const QListWidget* list);
+
+    // The checks after every event.
+    [[nodiscard]] QString checkWindow() const;
+    [[nodiscard]] QString checkPeriod() const;
+    [[nodiscard]] QString checkLists() const;
+    [[nodiscard]] QString checkResults() const;
+    [[nodiscard]] QString checkRebuiltLists() const;
+
+    MainWindow& m_window;
+    RandomPrompts& m_prompts;
+    RandomTexts& m_texts;
+    EntryModel m_model;
+    EventHistory m_history;
+    QList<WeightedEvent> m_events;
+    int m_totalWeight = 0;
+    int m_number = 0;
+    int m_countChanges = 0; // changes of sNx's text during the event
+};
