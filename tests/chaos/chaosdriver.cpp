@@ -90,6 +90,14 @@ void placeCursor(QLineEdit* box, RandomTexts& texts)
         box->setCursorPosition(texts.below(static_cast<int>(box->text().size()) + 1));
 }
 
+// Where the user clicks a row: scrolled into view, in the middle of its visible part (a
+// long text makes the row wider than the list).
+QPoint visibleCentre(QListWidget* list, QListWidgetItem* item)
+{
+    list->scrollToItem(item);
+    return list->visualItemRect(item).intersected(list->viewport()->rect()).center();
+}
+
 QString rowText(const QListWidget* list, int row)
 {
     const QListWidgetItem* item = list->item(row);
@@ -112,6 +120,7 @@ ChaosDriver::ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts
         {10, &ChaosDriver::clickBelowRows},    {45, &ChaosDriver::clickAlluch},
         {45, &ChaosDriver::clickAllsX},        {60, &ChaosDriver::clickRipenessGroup},
         {60, &ChaosDriver::clickHaulmDestruction}, {90, &ChaosDriver::clickCommand1},
+        {40, &ChaosDriver::carefulSeries},
     };
     for (const WeightedEvent& e : m_events)
         m_totalWeight += e.weight;
@@ -138,6 +147,8 @@ QString ChaosDriver::step(int number)
                             event == &ChaosDriver::pasteIntoCount || event == &ChaosDriver::bigCount;
     const QString problem = (this->*event)();
     m_history.note(m_prompts.exchanges());
+    m_tally.boxes += m_prompts.exchanges().size();
+    m_tally.largestCount = std::max<std::int64_t>(m_tally.largestCount, m_window.sTx->count());
     if (!problem.isEmpty())
         return problem;
     if (m_countChanges > 0 && !countEvent)
@@ -154,6 +165,20 @@ QString ChaosDriver::step(int number)
 void ChaosDriver::describe(const QString& event)
 {
     m_history.begin(m_number, event);
+    static const bool trace = qEnvironmentVariableIsSet("BROVIN_CHAOS_TRACE");
+    if (trace)
+        qInfo("#%d %s", m_number, qPrintable(event));
+}
+
+QString ChaosDriver::summary() const
+{
+    return QStringLiteral("%1 boxes shown; Command1 clicked %2 times, %3 of them with new "
+                          "results and %4 with a message; longest lists %5 rows")
+        .arg(m_tally.boxes)
+        .arg(m_tally.calculations)
+        .arg(m_tally.newResults)
+        .arg(m_tally.calculationMessages)
+        .arg(m_tally.largestCount);
 }
 
 // --- sNx ---
@@ -255,20 +280,38 @@ QString ChaosDriver::clickRow()
     const int row = m_texts.chance(80) ? m_texts.below(std::min(list->count(), 12))
                                        : m_texts.below(list->count());
     const bool control = m_texts.chance(5);
-    describe(QStringLiteral("%1click row %2 of %3 (%4 rows, row %5 selected)")
-                 .arg(control ? QStringLiteral("Ctrl+") : QString())
+    const bool twice = m_texts.chance(10);
+    describe(QStringLiteral("%1%2 row %3 of %4 (%5 rows, row %6 selected)")
+                 .arg(control ? QStringLiteral("Ctrl+") : QString(),
+                      twice ? QStringLiteral("double-click") : QStringLiteral("click"))
                  .arg(row)
                  .arg(list->objectName())
                  .arg(list->count())
                  .arg(selectedRow(list)));
     QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    const QPoint centre = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton,
-                      control ? Qt::ControlModifier : Qt::KeyboardModifiers(), centre);
-    // Every click on a row opens its prompts, also on the row already selected (with Ctrl
-    // too: the list takes the selection away only when the button is released).
-    return replaySelection(list, row);
+    const QPoint centre = visibleCentre(list, item);
+    const Qt::KeyboardModifiers modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
+    QWidget* viewport = list->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, modifiers, centre);
+    if (twice) {
+        // The second click of a double click, as the window system delivers it: a press, the
+        // double click, the release.
+        QTest::mousePress(viewport, Qt::LeftButton, modifiers, centre);
+        QTest::mouseDClick(viewport, Qt::LeftButton, modifiers, centre);
+        QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, centre);
+    }
+    // Every press on a row opens its prompts, also on the row already selected (with Ctrl
+    // too: the list takes the selection away only when the button is released). The prompts
+    // here answer at once, so the second press of a double click reaches the list as well.
+    int runs = 0;
+    if (const QString problem = replayRuns(list, row, runs); !problem.isEmpty())
+        return problem;
+    if (runs != (twice ? 2 : 1))
+        return QStringLiteral("the %1 opened the prompts of row %2 %3 times")
+            .arg(twice ? QStringLiteral("double click") : QStringLiteral("click"))
+            .arg(row)
+            .arg(runs);
+    return QString();
 }
 
 QString ChaosDriver::selectRow()
@@ -283,11 +326,17 @@ QString ChaosDriver::selectRow()
                  .arg(row)
                  .arg(list->count())
                  .arg(selectedRow(list)));
+    // Selecting the row already selected is no selection event.
     const bool wasSelected = list->item(row)->isSelected();
     list->setCurrentRow(row);
-    if (wasSelected)
-        return noBoxes();
-    return replaySelection(list, row);
+    int runs = 0;
+    if (const QString problem = replayRuns(list, row, runs); !problem.isEmpty())
+        return problem;
+    if (runs != (wasSelected ? 0 : 1))
+        return QStringLiteral("the selection opened the prompts of row %1 %2 times")
+            .arg(row)
+            .arg(runs);
+    return QString();
 }
 
 QString ChaosDriver::keyInList()
@@ -311,38 +360,28 @@ QString ChaosDriver::keyInList()
                  .arg(before)
                  .arg(list->currentRow()));
     list->setFocus();
+    // The list's type-ahead search (the digit, and Space after selecting) joins the keys typed
+    // within a short time. An empty search ends the one before, so that what the key selects
+    // does not depend on how fast the machine runs.
+    list->keyboardSearch(QString());
     if (key == Qt::Key_1)
         QTest::keyClick(list, '1');
     else
         QTest::keyClick(list, key);
     // A key that moves the selection to another row opens that row's prompts. Space selects
     // the current row and then searches for the next row starting with a blank, so one key
-    // may open the prompts of two rows: each run is replayed for the row its first prompt
-    // names, and the last one must be the row selected now.
+    // may open the prompts of two rows; the last of them must be the row selected now.
     const int after = selectedRow(list);
-    ExchangeReader boxes(m_prompts.exchanges());
+    int runs = 0;
     int last = -1;
-    static const QRegularExpression entryTitle(
-        QStringLiteral("^Укажите (дату|пораженность)  (\\d+) учета\\?$"));
-    while (!boxes.atEnd() && !boxes.failed()) {
-        const QRegularExpressionMatch title = entryTitle.match(boxes.nextInputTitle());
-        const int row = title.hasMatch() ? title.captured(2).toInt() - 1 : -1;
-        if (row < 0 || row >= list->count()) {
-            boxes.fail(QStringLiteral("a key in %1 opened %2")
-                           .arg(list->objectName(), shown(boxes.nextInputTitle())));
-            break;
-        }
-        replaySelection(list, row, boxes);
-        last = row;
-    }
-    if (const QString problem = boxes.finish(); !problem.isEmpty())
+    if (const QString problem = replayRuns(list, -1, runs, &last); !problem.isEmpty())
         return problem;
-    if (last >= 0 && after != last)
+    if (runs > 0 && after != last)
         return QStringLiteral("prompts for row %1 of %2, but row %3 is selected")
             .arg(last)
             .arg(list->objectName())
             .arg(after);
-    if (last < 0 && after >= 0 && after != before)
+    if (runs == 0 && after >= 0 && after != before)
         return QStringLiteral("the selection of %1 moved to row %2 without a prompt")
             .arg(list->objectName())
             .arg(after);
@@ -362,21 +401,29 @@ QString ChaosDriver::clickBelowRows()
     return noBoxes();
 }
 
-QString ChaosDriver::replaySelection(QListWidget* list, int row)
+QString ChaosDriver::replayRuns(QListWidget* list, int row, int& runs, int* lastRow)
 {
+    // Each run of the list's handler starts with a prompt whose title names its row.
+    static const QRegularExpression entryTitle(
+        QStringLiteral("^Укажите (дату|пораженность)  (\\d+) учета\\?$"));
     ExchangeReader boxes(m_prompts.exchanges());
-    replaySelection(list, row, boxes);
+    runs = 0;
+    while (!boxes.atEnd() && !boxes.failed()) {
+        const QRegularExpressionMatch title = entryTitle.match(boxes.nextInputTitle());
+        const int named = title.hasMatch() ? title.captured(2).toInt() - 1 : -1;
+        if (named < 0 || named >= list->count() || (row >= 0 && named != row))
+            break; // left for finish() to report
+        if (list == m_window.sTx)
+            m_model.selectDate(named, boxes);
+        else if (list == m_window.sX)
+            m_model.selectSeverity(named, boxes);
+        else
+            m_model.selectAssessment(named, boxes);
+        ++runs;
+        if (lastRow)
+            *lastRow = named;
+    }
     return boxes.finish();
-}
-
-void ChaosDriver::replaySelection(QListWidget* list, int row, ExchangeReader& boxes)
-{
-    if (list == m_window.sTx)
-        m_model.selectDate(row, boxes);
-    else if (list == m_window.sX)
-        m_model.selectSeverity(row, boxes);
-    else
-        m_model.selectAssessment(row, boxes);
 }
 
 // --- labels and buttons ---
@@ -443,17 +490,87 @@ QString ChaosDriver::clickHaulmDestruction()
 QString ChaosDriver::clickCommand1()
 {
     describe(QStringLiteral("click Command1"));
+    calculate();
+    ExchangeReader boxes(m_prompts.exchanges());
+    replayCalculation(boxes);
+    return boxes.finish();
+}
+
+void ChaosDriver::calculate()
+{
+    const QStringList before{m_window.sPoter->text(), m_window.sW->text(), m_window.rSR->text()};
+    const qsizetype shownBefore = m_prompts.exchanges().size();
     QTest::mouseClick(m_window.Command1, Qt::LeftButton);
-    const QList<Exchange>& shownBoxes = m_prompts.exchanges();
-    static const QRegularExpression message(
+    ++m_tally.calculations;
+    if (m_prompts.exchanges().size() > shownBefore)
+        ++m_tally.calculationMessages;
+    if (before != QStringList{m_window.sPoter->text(), m_window.sW->text(), m_window.rSR->text()})
+        ++m_tally.newResults;
+}
+
+void ChaosDriver::replayCalculation(ExchangeReader& boxes)
+{
+    // At most one message: the date error or the severity-order error of a pair.
+    static const QRegularExpression error(
         QStringLiteral("^Ошибка ввода (Даты учетов\\(учеты № \\d+ и  \\d+\\)\\. Соседние учеты "
                        "должны различаться!|данных \\(учеты № \\d+ и  \\d+\\)\\.)$"));
-    if (shownBoxes.size() > 1)
-        return QStringLiteral("Command1 showed %1 boxes").arg(shownBoxes.size());
-    if (shownBoxes.size() == 1 && (shownBoxes.first().box.kind != Box::Kind::Message ||
-                                   !message.match(shownBoxes.first().box.text).hasMatch()))
-        return QStringLiteral("Command1 showed %1").arg(shown(shownBoxes.first().box.text));
-    return QString();
+    if (const std::optional<QString> message = boxes.anyMessage();
+        message && !error.match(*message).hasMatch())
+        boxes.fail(QStringLiteral("Command1 showed %1").arg(shown(*message)));
+}
+
+QString ChaosDriver::carefulSeries()
+{
+    const int count = m_texts.chance(90) ? m_texts.between(2, 12) : m_texts.between(1, 40);
+    const RandomTexts::Series series = m_texts.series(count);
+    const bool byRows = m_texts.chance(30);
+    const QString period = m_texts.chance(20) ? QString::number(m_texts.between(1, 120)) : QString();
+    describe(QStringLiteral("a careful series %1, dates %2, severities %3%4, then Command1")
+                 .arg(byRows ? QStringLiteral("row by row from sNuch")
+                             : QStringLiteral("from Alluch and AllsX"),
+                      series.dates.join(QLatin1Char(' ')), series.severities.join(QLatin1Char(' ')),
+                      period.isEmpty() ? QString() : QStringLiteral(", period ") + period));
+
+    QLineEdit* sNx = m_window.sNx;
+    sNx->setFocus();
+    sNx->selectAll();
+    type(sNx, QString::number(count));
+    if (m_countChanges > 0) {
+        m_model.rebuild(count);
+        m_countChanges = 0;
+        if (const QString problem = checkRebuiltLists(); !problem.isEmpty())
+            return problem;
+    }
+    if (!period.isEmpty()) {
+        m_window.sQ->selectAll();
+        m_window.sQ->insert(period);
+        if (m_window.sQ->text() != period)
+            return QStringLiteral("sQ reads %1 after %2 was entered")
+                .arg(shown(m_window.sQ->text()), period);
+    }
+
+    m_prompts.plan(series);
+    if (byRows) {
+        for (int row = 0; row < count; ++row) {
+            QTest::mouseClick(m_window.sNuch->viewport(), Qt::LeftButton, {},
+                              visibleCentre(m_window.sNuch, m_window.sNuch->item(row)));
+        }
+    } else {
+        QTest::mouseClick(m_window.Alluch, Qt::LeftButton);
+        QTest::mouseClick(m_window.AllsX, Qt::LeftButton);
+    }
+    calculate();
+
+    ExchangeReader boxes(m_prompts.exchanges());
+    if (byRows) {
+        for (int row = 0; row < count; ++row)
+            m_model.selectAssessment(row, boxes);
+    } else {
+        m_model.enterAllDates(count, boxes);
+        m_model.enterAllSeverities(count, boxes);
+    }
+    replayCalculation(boxes);
+    return boxes.finish();
 }
 
 // --- typing and pasting ---

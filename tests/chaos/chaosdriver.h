@@ -27,6 +27,8 @@ public:
     // Plays event `number` and checks the window; the problem found, or the empty text.
     [[nodiscard]] QString step(int number);
     [[nodiscard]] QString history() const { return m_history.report(); }
+    // What the run went through, to see that it reaches the paths it should.
+    [[nodiscard]] QString summary() const;
 
 private:
     using Event = QString (ChaosDriver::*)();
@@ -53,17 +55,24 @@ private:
     QString clickRipenessGroup();
     QString clickHaulmDestruction();
     QString clickCommand1();
+    // Types a small count, enters a plausible series and calculates.
+    QString carefulSeries();
 
     void describe(const QString& event);
+    // A click on Command1, counted in the tally.
+    void calculate();
+    // The boxes of a click on Command1: at most one of its two messages.
+    static void replayCalculation(ExchangeReader& boxes);
     void type(QLineEdit* box, const QString& keys);
     void pressSpecialKey(QLineEdit* box);
     void paste(QLineEdit* box, const QString& text);
     [[nodiscard]] QString noBoxes() const;
     // The correction prompts shown since box number `from` of the event, and sQ after them.
     [[nodiscard]] QString periodBoxes(qsizetype from = 0);
-    // Replays the handler of `list` for `row` on the model.
-    [[nodiscard]] QString replaySelection(QListWidget* list, int row);
-    void replaySelection(QListWidget* list, int row, ExchangeReader& boxes);
+    // Replays on the model every run of the selection handler of `list` that the event's
+    // boxes show, each for `row` (or for the row its first prompt names when row is -1).
+    [[nodiscard]] QString replayRuns(QListWidget* list, int row, int& runs,
+                                     int* lastRow = nullptr);
     [[nodiscard]] QListWidget* randomList();
     [[nodiscard]] static int selectedRow(const QListWidget* list);
 
@@ -83,4 +92,12 @@ private:
     int m_totalWeight = 0;
     int m_number = 0;
     int m_countChanges = 0; // changes of sNx's text during the event
+    struct Tally
+    {
+        qsizetype boxes = 0;
+        int calculations = 0;
+        int newResults = 0;
+        int calculationMessages = 0;
+        std::int64_t largestCount = 0;
+    } m_tally;
 };

@@ -38,6 +38,13 @@ void ExchangeReader::message(const QString& text)
     ++m_next;
 }
 
+std::optional<QString> ExchangeReader::anyMessage()
+{
+    if (!m_problem.isEmpty() || atEnd() || m_exchanges.at(m_next).box.kind != Box::Kind::Message)
+        return std::nullopt;
+    return m_exchanges.at(m_next++).box.text;
+}
+
 bool ExchangeReader::nextIsInput(const QString& title) const
 {
     return !atEnd() && m_exchanges.at(m_next).box.kind == Box::Kind::Input &&

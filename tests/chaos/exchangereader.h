@@ -21,6 +21,8 @@ public:
     std::optional<Exchange> inputTitled(const QString& title);
     // The next box must be this message.
     void message(const QString& text);
+    // The text of the next box when it is a message, which is then read.
+    std::optional<QString> anyMessage();
     // True when the next box is an input box titled so (nothing is read).
     [[nodiscard]] bool nextIsInput(const QString& title) const;
     [[nodiscard]] bool atEnd() const { return m_next >= m_exchanges.size(); }

@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace {
 
@@ -18,6 +19,7 @@ void RandomPrompts::beginEvent()
 {
     m_exchanges.clear();
     m_asks = 0;
+    m_series = {};
 }
 
 QString RandomPrompts::ask(const QString& prompt, const QString& title,
@@ -73,6 +75,11 @@ QString RandomPrompts::answerFor(const QString& title, const QString& defaultTex
     }
     // The date or severity of one assessment.
     const bool date = title.startsWith(QStringLiteral("Укажите дату"));
+    static const QRegularExpression number(QStringLiteral("  (\\d+) учета\\?$"));
+    const qsizetype row = number.match(title).captured(1).toInt() - 1;
+    const QStringList& planned = date ? m_series.dates : m_series.severities;
+    if (row >= 0 && row < planned.size() && !t.chance(3))
+        return planned.at(row);
     switch (t.below(20)) {
     case 0:
     case 1:

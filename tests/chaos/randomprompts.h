@@ -29,8 +29,10 @@ public:
     void tell(const QString& text) override;
     void beep() override { ++m_beeps; }
 
-    // Forgets the boxes of the previous event.
+    // Forgets the boxes and the series of the previous event.
     void beginEvent();
+    // Answers the date and severity prompts of this event from the series, mostly.
+    void plan(const RandomTexts::Series& series) { m_series = series; }
     [[nodiscard]] const QList<Exchange>& exchanges() const { return m_exchanges; }
     [[nodiscard]] int beeps() const { return m_beeps; }
 
@@ -46,4 +48,5 @@ private:
     int m_asks = 0;
     int m_beeps = 0;
     QString m_budding; // the last budding date that was a date
+    RandomTexts::Series m_series;
 };

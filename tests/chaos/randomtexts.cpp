@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Characters that parsers, layouts and list rows have trouble with.
@@ -166,6 +168,41 @@ QString RandomTexts::period()
     default:
         return odd();
     }
+}
+
+RandomTexts::Series RandomTexts::series(int count)
+{
+    Series series;
+    QDate day = QDate(kChaosYear, 1, 1).addDays(between(60, 300));
+    static const QStringList firstSeverities{
+        QStringLiteral("0.01"), QStringLiteral("0.1"),   QStringLiteral("1"),
+        QStringLiteral("5"),    QStringLiteral("20"),    QStringLiteral("50"),
+        QStringLiteral("99"),   QStringLiteral("99.7"),  QStringLiteral("99.99"),
+        QStringLiteral("0.") + QString(30, QLatin1Char('0')) + QStringLiteral("1"),
+        QStringLiteral("99.999999"),
+    };
+    QString severity = firstSeverities.at(below(static_cast<int>(firstSeverities.size())));
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            if (!chance(3)) // now and then the same day twice
+                day = day.addDays(chance(80) ? between(1, 14) : between(15, 90));
+            const double value = severity.toDouble();
+            if (value >= 100.0 || chance(10))
+                severity = QStringLiteral("100");
+            else if (!chance(20)) // else the same severity again
+                severity = QString::number(
+                    std::min(100.0, value + between(0, 3000) / 100.0 + (chance(10) ? 0.001 : 0.0)),
+                    'g', 10);
+        }
+        const bool withYear = chance(10);
+        series.dates.append(withYear ? QStringLiteral("%1.%2.%3")
+                                           .arg(day.day())
+                                           .arg(day.month())
+                                           .arg(day.year())
+                                     : QStringLiteral("%1.%2").arg(day.day()).arg(day.month()));
+        series.severities.append(chance(3) ? severity + QStringLiteral("%") : severity);
+    }
+    return series;
 }
 
 const QString& RandomTexts::megabyteOfDigits()

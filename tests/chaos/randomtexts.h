@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 
 // The year the window reads day.month texts in: a leap year, so that 29.2 is a date.
 inline constexpr int kChaosYear = 2024;
@@ -36,6 +37,16 @@ public:
     [[nodiscard]] QString count();
     // A period pasted into sQ: in range, too long, negative, fractional or odd.
     [[nodiscard]] QString period();
+
+    // A series as a careful user enters it: dates mostly rising within the year, severities
+    // mostly rising, with the awkward cases among them (equal neighbours, several 100s at the
+    // end, tiny and near-full severities, a repeated date).
+    struct Series
+    {
+        QStringList dates;
+        QStringList severities;
+    };
+    [[nodiscard]] Series series(int count);
 
     [[nodiscard]] const QString& megabyteOfDigits();
 

@@ -67,6 +67,7 @@ void TestChaos::randomEventsKeepTheWindowSound()
             QFAIL(qPrintable(report));
         }
     }
+    qInfo("%d events: %s", events, qPrintable(driver.summary()));
 }
 
 QTEST_MAIN(TestChaos)
