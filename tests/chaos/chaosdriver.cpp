@@ -120,7 +120,9 @@ ChaosDriver::ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts
         {10, &ChaosDriver::clickBelowRows},    {45, &ChaosDriver::clickAlluch},
         {45, &ChaosDriver::clickAllsX},        {60, &ChaosDriver::clickRipenessGroup},
         {60, &ChaosDriver::clickHaulmDestruction}, {90, &ChaosDriver::clickCommand1},
-        {40, &ChaosDriver::carefulSeries},
+        {40, &ChaosDriver::carefulSeries},     {20, &ChaosDriver::contextMenuInCount},
+        {20, &ChaosDriver::contextMenuInPeriod}, {3, &ChaosDriver::clickPicture2},
+        {3, &ChaosDriver::closeAboutBox},
     };
     for (const WeightedEvent& e : m_events)
         m_totalWeight += e.weight;
@@ -144,7 +146,8 @@ QString ChaosDriver::step(int number)
     }
     const bool countEvent = event == &ChaosDriver::typeIntoCount ||
                             event == &ChaosDriver::keyIntoCount ||
-                            event == &ChaosDriver::pasteIntoCount || event == &ChaosDriver::bigCount;
+                            event == &ChaosDriver::pasteIntoCount || event == &ChaosDriver::bigCount ||
+                            event == &ChaosDriver::contextMenuInCount;
     const QString problem = (this->*event)();
     m_history.note(m_prompts.exchanges());
     m_tally.boxes += m_prompts.exchanges().size();
@@ -219,6 +222,12 @@ QString ChaosDriver::pasteIntoCount()
     return noBoxes();
 }
 
+QString ChaosDriver::contextMenuInCount()
+{
+    contextMenuCommand(m_window.sNx);
+    return noBoxes();
+}
+
 QString ChaosDriver::bigCount()
 {
     m_window.sNx->selectAll();
@@ -254,6 +263,12 @@ QString ChaosDriver::keyIntoPeriod()
 QString ChaosDriver::pasteIntoPeriod()
 {
     paste(m_window.sQ, m_texts.period());
+    return periodBoxes();
+}
+
+QString ChaosDriver::contextMenuInPeriod()
+{
+    contextMenuCommand(m_window.sQ);
     return periodBoxes();
 }
 
@@ -573,6 +588,37 @@ QString ChaosDriver::carefulSeries()
     return boxes.finish();
 }
 
+QString ChaosDriver::clickPicture2()
+{
+    describe(QStringLiteral("click Picture2"));
+    QTest::mouseClick(m_window.Picture2, Qt::LeftButton);
+    if (const QString problem = noBoxes(); !problem.isEmpty())
+        return problem;
+    return aboutBoxes() == 1 ? QString() : QStringLiteral("%1 About boxes open").arg(aboutBoxes());
+}
+
+QString ChaosDriver::closeAboutBox()
+{
+    describe(QStringLiteral("close the About box (%1 open)").arg(aboutBoxes()));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QStringLiteral("AboutBox") || !window->isVisible())
+            continue;
+        if (m_texts.chance(50))
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            window->close();
+    }
+    return aboutBoxes() == 0 ? noBoxes() : QStringLiteral("the About box stays open");
+}
+
+int ChaosDriver::aboutBoxes()
+{
+    int open = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        open += window->objectName() == QStringLiteral("AboutBox") && window->isVisible();
+    return open;
+}
+
 // --- typing and pasting ---
 
 void ChaosDriver::type(QLineEdit* box, const QString& keys)
@@ -603,6 +649,39 @@ void ChaosDriver::pressSpecialKey(QLineEdit* box)
                       shown(QApplication::clipboard()->text())));
     box->setFocus();
     QTest::keyClick(box, key.key, key.modifiers);
+}
+
+void ChaosDriver::contextMenuCommand(QLineEdit* box)
+{
+    // What the box's own context menu does; none of it passes the key filter.
+    static const std::array<const char*, 6> names{"Undo", "Redo", "Cut", "Delete", "Copy",
+                                                  "Select All"};
+    const int command = m_texts.below(static_cast<int>(names.size()));
+    if (m_texts.chance(30))
+        box->setSelection(m_texts.below(static_cast<int>(box->text().size()) + 1),
+                          m_texts.below(4));
+    describe(QStringLiteral("context menu %1 in %2 %3")
+                 .arg(QString::fromLatin1(names.at(command)), box->objectName(), cursorText(box)));
+    switch (command) {
+    case 0:
+        box->undo();
+        break;
+    case 1:
+        box->redo();
+        break;
+    case 2:
+        box->cut();
+        break;
+    case 3:
+        box->del();
+        break;
+    case 4:
+        box->copy();
+        break;
+    default:
+        box->selectAll();
+        break;
+    }
 }
 
 void ChaosDriver::paste(QLineEdit* box, const QString& text)
@@ -654,6 +733,8 @@ QString ChaosDriver::checkWindow() const
         if (!problem.isEmpty())
             return problem;
     }
+    if (aboutBoxes() > 1)
+        return QStringLiteral("%1 About boxes open").arg(aboutBoxes());
     return QString();
 }
 

@@ -41,10 +41,12 @@ private:
     // The events; each returns a problem with the boxes it showed, or the empty text.
     QString typeIntoCount();
     QString keyIntoCount();
+    QString contextMenuInCount();
     QString pasteIntoCount();
     QString bigCount();
     QString typeIntoPeriod();
     QString keyIntoPeriod();
+    QString contextMenuInPeriod();
     QString pasteIntoPeriod();
     QString clickRow();
     QString selectRow();
@@ -55,6 +57,8 @@ private:
     QString clickRipenessGroup();
     QString clickHaulmDestruction();
     QString clickCommand1();
+    QString clickPicture2();
+    QString closeAboutBox();
     // Types a small count, enters a plausible series and calculates.
     QString carefulSeries();
 
@@ -65,6 +69,8 @@ private:
     static void replayCalculation(ExchangeReader& boxes);
     void type(QLineEdit* box, const QString& keys);
     void pressSpecialKey(QLineEdit* box);
+    void contextMenuCommand(QLineEdit* box);
+    [[nodiscard]] static int aboutBoxes();
     void paste(QLineEdit* box, const QString& text);
     [[nodiscard]] QString noBoxes() const;
     // The correction prompts shown since box number `from` of the event, and sQ after them.
