@@ -48,7 +48,9 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
     std::optional<Assessment> earlier;
     double previousX2 = -1.0;
     double previousLogit2 = 0.0;
-    const std::int64_t pairs = count - 1;
+    // Below two assessments there is no pair; testing first also keeps count - 1 from
+    // overflowing for the lowest count a text can give (a pasted "-99999999999999999999").
+    const std::int64_t pairs = count >= 2 ? count - 1 : 0;
     if (pairs > 0)
         result.rates.reserve(static_cast<std::size_t>(
             std::min<std::int64_t>(pairs, static_cast<std::int64_t>(dates.size()))));

@@ -199,6 +199,28 @@ class TestCalculateButton : public QObject
         }
     }
 
+    void countBelowTwoGivesNoPair_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("empty") << "";
+        QTest::newRow("one") << "1";
+        QTest::newRow("negative") << "-5";
+        QTest::newRow("far below zero") << "-99999999999999999999";
+    }
+    void countBelowTwoGivesNoPair()
+    {
+        QFETCH(QString, count);
+        // Pasted: the key filter lets no minus sign through.
+        m_window->sNx->setText(count);
+        m_window->rSR->setText("old mean");
+        click();
+
+        QVERIFY(m_prompts.boxes.isEmpty());
+        QCOMPARE(m_window->sPoter->text(), regional("0.00"));
+        QCOMPARE(m_window->sW->text(), regional("0.0"));
+        QCOMPARE(m_window->rSR->text(), QString());
+    }
+
     void eachClickStartsAfresh()
     {
         enterSeries({"1.7", "11.7", "21.7", "31.7"}, {"1", "5", "25", "60"});

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -247,7 +248,9 @@ void TestCalculation::fewerThanTwoAssessments()
 {
     const auto d = texts({"1.7"});
     const auto s = texts({"5"});
-    for (int count : {-5, 0, 1}) {
+    // The lowest count is what the whole part of a text far below zero saturates to.
+    for (std::int64_t count : {std::int64_t{-5}, std::int64_t{0}, std::int64_t{1},
+                               std::numeric_limits<std::int64_t>::min()}) {
         const Calculation c = calculate(count, 52, d, s, kCommonYear);
         QCOMPARE(c.outcome, Outcome::Completed);
         QVERIFY(c.rates.empty());
