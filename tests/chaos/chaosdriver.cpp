@@ -2,14 +2,15 @@
 
 #include "clickablelabel.h"
 #include "conversions.h"
+#include "lineeditinput.h"
 #include "mainwindow.h"
 #include "periodmodel.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -20,88 +21,12 @@
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
-
-struct SpecialKey
-{
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* name;
-};
-
-// Keys that edit, move, cut, copy, paste or are refused, with and without modifiers.
-const std::array kSpecialKeys{
-    SpecialKey{Qt::Key_Delete, {}, "Delete"},
-    SpecialKey{Qt::Key_Delete, Qt::ControlModifier, "Ctrl+Delete"},
-    SpecialKey{Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete (cut)"},
-    SpecialKey{Qt::Key_Backspace, {}, "Backspace"},
-    SpecialKey{Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
-    SpecialKey{Qt::Key_Home, {}, "Home"},
-    SpecialKey{Qt::Key_End, {}, "End"},
-    SpecialKey{Qt::Key_Left, {}, "Left"},
-    SpecialKey{Qt::Key_Right, {}, "Right"},
-    SpecialKey{Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
-    SpecialKey{Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
-    SpecialKey{Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
-    SpecialKey{Qt::Key_Up, {}, "Up"},
-    SpecialKey{Qt::Key_Down, {}, "Down"},
-    SpecialKey{Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-    SpecialKey{Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-    SpecialKey{Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-    SpecialKey{Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-    SpecialKey{Qt::Key_Insert, Qt::ControlModifier, "Ctrl+Insert (copy)"},
-    SpecialKey{Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert (paste)"},
-    SpecialKey{Qt::Key_Return, {}, "Enter"},
-    SpecialKey{Qt::Key_Escape, {}, "Escape"},
-    SpecialKey{Qt::Key_Space, {}, "Space"},
-    SpecialKey{Qt::Key_Tab, {}, "Tab"},
-    SpecialKey{Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-    SpecialKey{Qt::Key_Minus, {}, "Minus"},
-    SpecialKey{Qt::Key_Period, {}, "Point"},
-};
-
-QString digitsOf(const QString& text)
-{
-    QString digits;
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    }
-    return digits;
-}
-
-QString cursorText(const QLineEdit* box)
-{
-    if (box->hasSelectedText())
-        return QStringLiteral("with %1 characters selected from %2")
-            .arg(box->selectedText().size())
-            .arg(box->selectionStart());
-    return QStringLiteral("at %1 of %2 characters").arg(box->cursorPosition()).arg(box->text().size());
-}
-
-// Where the user puts the cursor before typing: over the whole text, at its end, or anywhere.
-void placeCursor(QLineEdit* box, RandomTexts& texts)
-{
-    if (texts.chance(40))
-        box->selectAll();
-    else if (texts.chance(50))
-        box->end(false);
-    else
-        box->setCursorPosition(texts.below(static_cast<int>(box->text().size()) + 1));
-}
-
 // Where the user clicks a row: scrolled into view, in the middle of its visible part (a
 // long text makes the row wider than the list).
 QPoint visibleCentre(QListWidget* list, QListWidgetItem* item)
 {
     list->scrollToItem(item);
     return list->visualItemRect(item).intersected(list->viewport()->rect()).center();
-}
-
-QString rowText(const QListWidget* list, int row)
-{
-    const QListWidgetItem* item = list->item(row);
-    return item ? item->text() : QString();
 }
 
 } // namespace
@@ -112,16 +37,26 @@ ChaosDriver::ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts
     m_model.rebuild(brovin::wholeNumber(m_window.sNx->text().toStdString()));
     connect(m_window.sNx, &QLineEdit::textChanged, this, [this] { ++m_countChanges; });
     m_events = {
-        {90, &ChaosDriver::typeIntoCount},     {30, &ChaosDriver::keyIntoCount},
-        {35, &ChaosDriver::pasteIntoCount},    {3, &ChaosDriver::bigCount},
-        {70, &ChaosDriver::typeIntoPeriod},    {30, &ChaosDriver::keyIntoPeriod},
-        {40, &ChaosDriver::pasteIntoPeriod},   {200, &ChaosDriver::clickRow},
-        {90, &ChaosDriver::selectRow},         {60, &ChaosDriver::keyInList},
-        {10, &ChaosDriver::clickBelowRows},    {45, &ChaosDriver::clickAlluch},
-        {45, &ChaosDriver::clickAllsX},        {60, &ChaosDriver::clickRipenessGroup},
-        {60, &ChaosDriver::clickHaulmDestruction}, {90, &ChaosDriver::clickCommand1},
-        {40, &ChaosDriver::carefulSeries},     {20, &ChaosDriver::contextMenuInCount},
-        {20, &ChaosDriver::contextMenuInPeriod}, {3, &ChaosDriver::clickPicture2},
+        {90, &ChaosDriver::typeIntoCount},
+        {30, &ChaosDriver::keyIntoCount},
+        {35, &ChaosDriver::pasteIntoCount},
+        {3, &ChaosDriver::bigCount},
+        {70, &ChaosDriver::typeIntoPeriod},
+        {30, &ChaosDriver::keyIntoPeriod},
+        {40, &ChaosDriver::pasteIntoPeriod},
+        {200, &ChaosDriver::clickRow},
+        {90, &ChaosDriver::selectRow},
+        {60, &ChaosDriver::keyInList},
+        {10, &ChaosDriver::clickBelowRows},
+        {45, &ChaosDriver::clickAlluch},
+        {45, &ChaosDriver::clickAllsX},
+        {60, &ChaosDriver::clickRipenessGroup},
+        {60, &ChaosDriver::clickHaulmDestruction},
+        {90, &ChaosDriver::clickCommand1},
+        {40, &ChaosDriver::carefulSeries},
+        {20, &ChaosDriver::contextMenuInCount},
+        {20, &ChaosDriver::contextMenuInPeriod},
+        {3, &ChaosDriver::clickPicture2},
         {3, &ChaosDriver::closeAboutBox},
     };
     for (const WeightedEvent& e : m_events)
@@ -144,10 +79,10 @@ QString ChaosDriver::step(int number)
         }
         pick -= e.weight;
     }
-    const bool countEvent = event == &ChaosDriver::typeIntoCount ||
-                            event == &ChaosDriver::keyIntoCount ||
-                            event == &ChaosDriver::pasteIntoCount || event == &ChaosDriver::bigCount ||
-                            event == &ChaosDriver::contextMenuInCount;
+    const bool countEvent =
+        event == &ChaosDriver::typeIntoCount || event == &ChaosDriver::keyIntoCount ||
+        event == &ChaosDriver::pasteIntoCount || event == &ChaosDriver::bigCount ||
+        event == &ChaosDriver::contextMenuInCount;
     const QString problem = (this->*event)();
     m_history.note(m_prompts.exchanges());
     m_tally.boxes += m_prompts.exchanges().size();
@@ -159,10 +94,11 @@ QString ChaosDriver::step(int number)
     // Every change of sNx's text discards what the lists held.
     if (m_countChanges > 0) {
         m_model.rebuild(brovin::wholeNumber(m_window.sNx->text().toStdString()));
-        if (const QString rebuilt = checkRebuiltLists(); !rebuilt.isEmpty())
+        if (const QString rebuilt = WindowChecks(m_window, m_model).rebuiltLists();
+            !rebuilt.isEmpty())
             return rebuilt;
     }
-    return checkWindow();
+    return WindowChecks(m_window, m_model).all();
 }
 
 void ChaosDriver::describe(const QString& event)
@@ -199,11 +135,11 @@ QString ChaosDriver::typeIntoCount()
     const qsizetype selected = box->selectedText().size();
     const QString digits = digitsOf(keys);
     const qsizetype room = box->maxLength() - (before.size() - selected);
-    const QString expected =
-        digits.isEmpty() ? before
-                         : before.left(at) + digits.left(std::max<qsizetype>(room, 0)) +
-                               before.mid(at + selected);
-    type(box, keys);
+    const QString expected = digits.isEmpty()
+                                 ? before
+                                 : before.left(at) + digits.left(std::max<qsizetype>(room, 0)) +
+                                       before.mid(at + selected);
+    typeKeys(box, keys);
     if (box->text() != expected)
         return QStringLiteral("sNx reads %1 after typing, expected %2")
             .arg(shown(box->text()), shown(expected));
@@ -231,8 +167,8 @@ QString ChaosDriver::contextMenuInCount()
 QString ChaosDriver::bigCount()
 {
     m_window.sNx->selectAll();
-    paste(m_window.sNx,
-          m_texts.chance(50) ? QStringLiteral("32767") : QString::number(m_texts.between(1000, 32767)));
+    paste(m_window.sNx, m_texts.chance(50) ? QStringLiteral("32767")
+                                           : QString::number(m_texts.between(1000, 32767)));
     return noBoxes();
 }
 
@@ -247,7 +183,7 @@ QString ChaosDriver::typeIntoPeriod()
     // Each key may open correction prompts of its own.
     for (const QChar key : keys) {
         const qsizetype shownBefore = m_prompts.exchanges().size();
-        type(box, QString(key));
+        typeKeys(box, QString(key));
         if (const QString problem = periodBoxes(shownBefore); !problem.isEmpty())
             return problem;
     }
@@ -539,7 +475,8 @@ QString ChaosDriver::carefulSeries()
     const int count = m_texts.chance(90) ? m_texts.between(2, 12) : m_texts.between(1, 40);
     const RandomTexts::Series series = m_texts.series(count);
     const bool byRows = m_texts.chance(30);
-    const QString period = m_texts.chance(20) ? QString::number(m_texts.between(1, 120)) : QString();
+    const QString period =
+        m_texts.chance(20) ? QString::number(m_texts.between(1, 120)) : QString();
     describe(QStringLiteral("a careful series %1, dates %2, severities %3%4, then Command1")
                  .arg(byRows ? QStringLiteral("row by row from sNuch")
                              : QStringLiteral("from Alluch and AllsX"),
@@ -549,11 +486,12 @@ QString ChaosDriver::carefulSeries()
     QLineEdit* sNx = m_window.sNx;
     sNx->setFocus();
     sNx->selectAll();
-    type(sNx, QString::number(count));
+    typeKeys(sNx, QString::number(count));
     if (m_countChanges > 0) {
         m_model.rebuild(count);
         m_countChanges = 0;
-        if (const QString problem = checkRebuiltLists(); !problem.isEmpty())
+        if (const QString problem = WindowChecks(m_window, m_model).rebuiltLists();
+            !problem.isEmpty())
             return problem;
     }
     if (!period.isEmpty()) {
@@ -594,12 +532,14 @@ QString ChaosDriver::clickPicture2()
     QTest::mouseClick(m_window.Picture2, Qt::LeftButton);
     if (const QString problem = noBoxes(); !problem.isEmpty())
         return problem;
-    return aboutBoxes() == 1 ? QString() : QStringLiteral("%1 About boxes open").arg(aboutBoxes());
+    return WindowChecks::aboutBoxes() == 1
+               ? QString()
+               : QStringLiteral("%1 About boxes open").arg(WindowChecks::aboutBoxes());
 }
 
 QString ChaosDriver::closeAboutBox()
 {
-    describe(QStringLiteral("close the About box (%1 open)").arg(aboutBoxes()));
+    describe(QStringLiteral("close the About box (%1 open)").arg(WindowChecks::aboutBoxes()));
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() != QStringLiteral("AboutBox") || !window->isVisible())
             continue;
@@ -608,29 +548,10 @@ QString ChaosDriver::closeAboutBox()
         else
             window->close();
     }
-    return aboutBoxes() == 0 ? noBoxes() : QStringLiteral("the About box stays open");
-}
-
-int ChaosDriver::aboutBoxes()
-{
-    int open = 0;
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        open += window->objectName() == QStringLiteral("AboutBox") && window->isVisible();
-    return open;
+    return WindowChecks::aboutBoxes() == 0 ? noBoxes() : QStringLiteral("the About box stays open");
 }
 
 // --- typing and pasting ---
-
-void ChaosDriver::type(QLineEdit* box, const QString& keys)
-{
-    box->setFocus();
-    for (const QChar c : keys) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(box, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 void ChaosDriver::pressSpecialKey(QLineEdit* box)
 {
@@ -643,45 +564,22 @@ void ChaosDriver::pressSpecialKey(QLineEdit* box)
         box->setCursorPosition(at);
         return;
     }
-    const SpecialKey& key = kSpecialKeys.at(m_texts.below(static_cast<int>(kSpecialKeys.size())));
+    const SpecialKey& key = randomSpecialKey(m_texts);
     describe(QStringLiteral("key %1 in %2 %3 (clipboard %4)")
                  .arg(QString::fromLatin1(key.name), box->objectName(), cursorText(box),
                       shown(QApplication::clipboard()->text())));
-    box->setFocus();
-    QTest::keyClick(box, key.key, key.modifiers);
+    press(box, key);
 }
 
 void ChaosDriver::contextMenuCommand(QLineEdit* box)
 {
-    // What the box's own context menu does; none of it passes the key filter.
-    static const std::array<const char*, 6> names{"Undo", "Redo", "Cut", "Delete", "Copy",
-                                                  "Select All"};
-    const int command = m_texts.below(static_cast<int>(names.size()));
+    const EditCommand command = randomEditCommand(m_texts);
     if (m_texts.chance(30))
         box->setSelection(m_texts.below(static_cast<int>(box->text().size()) + 1),
                           m_texts.below(4));
     describe(QStringLiteral("context menu %1 in %2 %3")
-                 .arg(QString::fromLatin1(names.at(command)), box->objectName(), cursorText(box)));
-    switch (command) {
-    case 0:
-        box->undo();
-        break;
-    case 1:
-        box->redo();
-        break;
-    case 2:
-        box->cut();
-        break;
-    case 3:
-        box->del();
-        break;
-    case 4:
-        box->copy();
-        break;
-    default:
-        box->selectAll();
-        break;
-    }
+                 .arg(nameOf(command), box->objectName(), cursorText(box)));
+    run(box, command);
 }
 
 void ChaosDriver::paste(QLineEdit* box, const QString& text)
@@ -692,8 +590,7 @@ void ChaosDriver::paste(QLineEdit* box, const QString& text)
     else if (how == 2)
         box->selectAll();
     static const std::array ways{QStringLiteral("paste from the context menu"),
-                                 QStringLiteral("paste with Shift+Insert"),
-                                 QStringLiteral("drop")};
+                                 QStringLiteral("paste with Shift+Insert"), QStringLiteral("drop")};
     describe(QStringLiteral("%1 %2 into %3 %4")
                  .arg(ways.at(how), shown(text), box->objectName(), cursorText(box)));
     box->setFocus();
@@ -722,93 +619,5 @@ QString ChaosDriver::periodBoxes(qsizetype from)
     if (corrected && m_window.sQ->text() != *corrected)
         return QStringLiteral("sQ reads %1 after the correction prompt, expected %2")
             .arg(shown(m_window.sQ->text()), shown(*corrected));
-    return QString();
-}
-
-// --- the checks ---
-
-QString ChaosDriver::checkWindow() const
-{
-    for (const QString& problem : {checkPeriod(), checkLists(), checkResults()}) {
-        if (!problem.isEmpty())
-            return problem;
-    }
-    if (aboutBoxes() > 1)
-        return QStringLiteral("%1 About boxes open").arg(aboutBoxes());
-    return QString();
-}
-
-QString ChaosDriver::checkPeriod() const
-{
-    static const QRegularExpression digits(QStringLiteral("^[1-9][0-9]{0,2}$"));
-    const QString text = m_window.sQ->text();
-    if (!digits.match(text).hasMatch() || text.toInt() > 120)
-        return QStringLiteral("sQ reads %1").arg(shown(text));
-    return QString();
-}
-
-QString ChaosDriver::checkLists() const
-{
-    const std::int64_t count = brovin::wholeNumber(m_window.sNx->text().toStdString());
-    const int rows = count >= 1 && count <= EntryModel::kLargestCount ? static_cast<int>(count) : 0;
-    for (const QListWidget* list : {m_window.sNuch, m_window.sTx, m_window.sX, m_window.sR}) {
-        if (list->count() != rows)
-            return QStringLiteral("%1 has %2 rows, sNx %3 reads %4")
-                .arg(list->objectName())
-                .arg(list->count())
-                .arg(shown(m_window.sNx->text()))
-                .arg(count);
-    }
-    if (m_model.dates().size() != rows)
-        return QStringLiteral("the count changed without a change of sNx's text");
-    for (int k = 0; k < rows; ++k) {
-        if (rowText(m_window.sTx, k) != m_model.dates().at(k))
-            return QStringLiteral("sTx row %1 holds %2, expected %3")
-                .arg(k)
-                .arg(shown(rowText(m_window.sTx, k)), shown(m_model.dates().at(k)));
-        if (rowText(m_window.sX, k) != m_model.severities().at(k))
-            return QStringLiteral("sX row %1 holds %2, expected %3")
-                .arg(k)
-                .arg(shown(rowText(m_window.sX, k)), shown(m_model.severities().at(k)));
-    }
-    return QString();
-}
-
-QString ChaosDriver::checkResults() const
-{
-    const QString point = QRegularExpression::escape(QLocale::system().decimalPoint());
-    const auto pattern = [&point](int decimals) {
-        return QRegularExpression(QStringLiteral("^[0-9]+%1[0-9]{%2}$").arg(point).arg(decimals));
-    };
-    static const QRegularExpression rate = pattern(3);
-    static const QRegularExpression area = pattern(1);
-    static const QRegularExpression loss = pattern(2);
-    const auto wrong = [](const QString& text, const QRegularExpression& format) {
-        return !text.isEmpty() && !format.match(text).hasMatch();
-    };
-    if (wrong(m_window.sPoter->text(), loss))
-        return QStringLiteral("sPoter shows %1").arg(shown(m_window.sPoter->text()));
-    if (wrong(m_window.sW->text(), area))
-        return QStringLiteral("sW shows %1").arg(shown(m_window.sW->text()));
-    if (wrong(m_window.rSR->text(), rate))
-        return QStringLiteral("rSR shows %1").arg(shown(m_window.rSR->text()));
-    for (int k = 0; k < m_window.sR->count(); ++k) {
-        const QString text = rowText(m_window.sR, k);
-        if (text != kBlank && !rate.match(text).hasMatch())
-            return QStringLiteral("sR row %1 shows %2").arg(k).arg(shown(text));
-    }
-    return QString();
-}
-
-QString ChaosDriver::checkRebuiltLists() const
-{
-    for (int k = 0; k < m_window.sNuch->count(); ++k) {
-        if (rowText(m_window.sNuch, k) != QString::number(k + 1))
-            return QStringLiteral("sNuch row %1 holds %2").arg(k).arg(shown(rowText(m_window.sNuch, k)));
-        if (rowText(m_window.sR, k) != kBlank)
-            return QStringLiteral("sR row %1 holds %2 after the rebuild")
-                .arg(k)
-                .arg(shown(rowText(m_window.sR, k)));
-    }
     return QString();
 }

@@ -21,7 +21,7 @@ class ChaosDriver : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts& texts);
 
     // Plays event `number` and checks the window; the problem found, or the empty text.
@@ -30,7 +30,7 @@ public:
     // What the run went through, to see that it reaches the paths it should.
     [[nodiscard]] QString summary() const;
 
-private:
+  private:
     using Event = QString (ChaosDriver::*)();
     struct WeightedEvent
     {
@@ -67,27 +67,17 @@ private:
     void calculate();
     // The boxes of a click on Command1: at most one of its two messages.
     static void replayCalculation(ExchangeReader& boxes);
-    void type(QLineEdit* box, const QString& keys);
     void pressSpecialKey(QLineEdit* box);
     void contextMenuCommand(QLineEdit* box);
-    [[nodiscard]] static int aboutBoxes();
     void paste(QLineEdit* box, const QString& text);
     [[nodiscard]] QString noBoxes() const;
     // The correction prompts shown since box number `from` of the event, and sQ after them.
     [[nodiscard]] QString periodBoxes(qsizetype from = 0);
     // Replays on the model every run of the selection handler of `list` that the event's
     // boxes show, each for `row` (or for the row its first prompt names when row is -1).
-    [[nodiscard]] QString replayRuns(QListWidget* list, int row, int& runs,
-                                     int* lastRow = nullptr);
+    [[nodiscard]] QString replayRuns(QListWidget* list, int row, int& runs, int* lastRow = nullptr);
     [[nodiscard]] QListWidget* randomList();
     [[nodiscard]] static int selectedRow(const QListWidget* list);
-
-    // The checks after every event.
-    [[nodiscard]] QString checkWindow() const;
-    [[nodiscard]] QString checkPeriod() const;
-    [[nodiscard]] QString checkLists() const;
-    [[nodiscard]] QString checkResults() const;
-    [[nodiscard]] QString checkRebuiltLists() const;
 
     MainWindow& m_window;
     RandomPrompts& m_prompts;

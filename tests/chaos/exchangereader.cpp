@@ -91,7 +91,8 @@ QString shown(const QString& text)
     for (const QChar c : head) {
         if (c == u'"' || c == u'\\')
             out += QLatin1Char('\\') + c;
-        else if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && !(c.unicode() >= 0x400 && c.unicode() < 0x500)))
+        else if (c.unicode() < 0x20 ||
+                 (c.unicode() >= 0x7f && !(c.unicode() >= 0x400 && c.unicode() < 0x500)))
             out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             out += c;

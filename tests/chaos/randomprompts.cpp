@@ -22,8 +22,7 @@ void RandomPrompts::beginEvent()
     m_series = {};
 }
 
-QString RandomPrompts::ask(const QString& prompt, const QString& title,
-                           const QString& defaultText)
+QString RandomPrompts::ask(const QString& prompt, const QString& title, const QString& defaultText)
 {
     ++m_asks;
     const QString answer = answerFor(title, defaultText);
@@ -91,8 +90,8 @@ QString RandomPrompts::answerFor(const QString& title, const QString& defaultTex
         return date ? t.brokenDate() : QStringLiteral("100");
     case 5:
         return date ? t.brokenDate()
-                    : QStringList{"0", "0.0", "abc", " ", "100.5", "-3", "250", "0,5", "1e9",
-                                  "-0", "99.995", "100.0000000000000001"}
+                    : QStringList{"0",   "0.0", "abc", " ",  "100.5",  "-3",
+                                  "250", "0,5", "1e9", "-0", "99.995", "100.0000000000000001"}
                           .at(t.below(12));
     case 6:
     case 7:
@@ -109,8 +108,8 @@ QString RandomPrompts::destructionDate(const QString& defaultText)
     // Most destruction dates fall some weeks after the budding date, as in the field.
     const auto budding = brovin::readDate(m_budding.toStdString(), kChaosYear);
     if (budding && t.chance(60)) {
-        const QDate day = QDate(budding->year, budding->month, budding->day)
-                              .addDays(t.between(-5, 150));
+        const QDate day =
+            QDate(budding->year, budding->month, budding->day).addDays(t.between(-5, 150));
         return QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(day.year());
     }
     if (t.chance(50))

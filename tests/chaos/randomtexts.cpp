@@ -11,8 +11,8 @@ namespace {
 QStringList awkwardPieces()
 {
     return {
-        QString(QChar(0)),            // NUL
-        QStringLiteral("\u202E"),     // right-to-left override
+        QString(QChar(0)),              // NUL
+        QStringLiteral("\u202E"),       // right-to-left override
         QStringLiteral("\u05D0\u05D1"), // Hebrew letters
         QStringLiteral("\u0661\u0662"), // Arabic-Indic digits
         QStringLiteral("\uFF11\uFF12"), // full-width digits
@@ -40,21 +40,47 @@ QStringList awkwardPieces()
 }
 
 const QStringList kOddTexts{
-    QString(), QStringLiteral(" "), QStringLiteral("-5"), QStringLiteral("40000"),
-    QStringLiteral("3.9"), QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("00012"),
-    QStringLiteral("1 5"), QStringLiteral("15,5"), QStringLiteral("12.5%"), QStringLiteral("+7"),
-    QStringLiteral("1e3"), QStringLiteral("0x1F"), QStringLiteral("\t8\n"),
-    QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("NaN"),
-    QStringLiteral("-32767"), QStringLiteral("-32768"), QStringLiteral("-32769"),
-    QStringLiteral("32768"), QStringLiteral("65536"), QStringLiteral("2147483648"),
-    QStringLiteral("9223372036854775808"), QStringLiteral("-9223372036854775809"),
-    QStringLiteral("1.7976931348623157e308"), QString(400, QLatin1Char('9')),
+    QString(),
+    QStringLiteral(" "),
+    QStringLiteral("-5"),
+    QStringLiteral("40000"),
+    QStringLiteral("3.9"),
+    QStringLiteral("0"),
+    QStringLiteral("-0"),
+    QStringLiteral("00012"),
+    QStringLiteral("1 5"),
+    QStringLiteral("15,5"),
+    QStringLiteral("12.5%"),
+    QStringLiteral("+7"),
+    QStringLiteral("1e3"),
+    QStringLiteral("0x1F"),
+    QStringLiteral("\t8\n"),
+    QStringLiteral("nan"),
+    QStringLiteral("inf"),
+    QStringLiteral("-inf"),
+    QStringLiteral("NaN"),
+    QStringLiteral("-32767"),
+    QStringLiteral("-32768"),
+    QStringLiteral("-32769"),
+    QStringLiteral("32768"),
+    QStringLiteral("65536"),
+    QStringLiteral("2147483648"),
+    QStringLiteral("9223372036854775808"),
+    QStringLiteral("-9223372036854775809"),
+    QStringLiteral("1.7976931348623157e308"),
+    QString(400, QLatin1Char('9')),
     QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1"),
-    QStringLiteral("абв"), QStringLiteral("12.7"), QStringLiteral("29.2"),
-    QStringLiteral("31.12.2023"), QStringLiteral("-0.0001"), QStringLiteral("99.995"),
+    QStringLiteral("абв"),
+    QStringLiteral("12.7"),
+    QStringLiteral("29.2"),
+    QStringLiteral("31.12.2023"),
+    QStringLiteral("-0.0001"),
+    QStringLiteral("99.995"),
     QStringLiteral("4") + QChar(0) + QStringLiteral("2"),
-    QStringLiteral("\u202E12"), QStringLiteral("\u05D0\u05D1\u05D2 7"),
-    QStringLiteral("\U0001F954\U0001F954"), QString(QChar(0xD800)) + QStringLiteral("5"),
+    QStringLiteral("\u202E12"),
+    QStringLiteral("\u05D0\u05D1\u05D2 7"),
+    QStringLiteral("\U0001F954\U0001F954"),
+    QString(QChar(0xD800)) + QStringLiteral("5"),
 };
 
 int daysInMonth(int month, int year)
@@ -87,8 +113,9 @@ QString RandomTexts::date()
     const int year = withYear ? between(1990, 2030) : kChaosYear;
     const int month = between(1, 12);
     const int day = between(1, daysInMonth(month, year));
-    QString text = chance(10) ? QStringLiteral("%1.%2").arg(day, 2, 10, QLatin1Char('0'))
-                                                       .arg(month, 2, 10, QLatin1Char('0'))
+    QString text = chance(10) ? QStringLiteral("%1.%2")
+                                    .arg(day, 2, 10, QLatin1Char('0'))
+                                    .arg(month, 2, 10, QLatin1Char('0'))
                               : QStringLiteral("%1.%2").arg(day).arg(month);
     if (withYear)
         text += QStringLiteral(".%1").arg(year);
@@ -100,12 +127,23 @@ QString RandomTexts::date()
 QString RandomTexts::brokenDate()
 {
     static const QStringList broken{
-        QStringLiteral("32.13"), QStringLiteral("30.2"), QStringLiteral("29.2.2023"),
-        QStringLiteral("0.0"),   QStringLiteral("12.7."), QStringLiteral("12,7"),
-        QStringLiteral("12.7.23"), QStringLiteral("31.4"), QStringLiteral("1.13"),
-        QStringLiteral("12. 7"), QStringLiteral(".12"),  QStringLiteral("12"),
-        QStringLiteral("-1.5"),  QStringLiteral("123.4"), QStringLiteral("1.2.0"),
-        QStringLiteral("12.7.99999"), QStringLiteral("12.7") + QChar(0),
+        QStringLiteral("32.13"),
+        QStringLiteral("30.2"),
+        QStringLiteral("29.2.2023"),
+        QStringLiteral("0.0"),
+        QStringLiteral("12.7."),
+        QStringLiteral("12,7"),
+        QStringLiteral("12.7.23"),
+        QStringLiteral("31.4"),
+        QStringLiteral("1.13"),
+        QStringLiteral("12. 7"),
+        QStringLiteral(".12"),
+        QStringLiteral("12"),
+        QStringLiteral("-1.5"),
+        QStringLiteral("123.4"),
+        QStringLiteral("1.2.0"),
+        QStringLiteral("12.7.99999"),
+        QStringLiteral("12.7") + QChar(0),
     };
     return broken.at(below(static_cast<int>(broken.size())));
 }
@@ -175,9 +213,15 @@ RandomTexts::Series RandomTexts::series(int count)
     Series series;
     QDate day = QDate(kChaosYear, 1, 1).addDays(between(60, 300));
     static const QStringList firstSeverities{
-        QStringLiteral("0.01"), QStringLiteral("0.1"),   QStringLiteral("1"),
-        QStringLiteral("5"),    QStringLiteral("20"),    QStringLiteral("50"),
-        QStringLiteral("99"),   QStringLiteral("99.7"),  QStringLiteral("99.99"),
+        QStringLiteral("0.01"),
+        QStringLiteral("0.1"),
+        QStringLiteral("1"),
+        QStringLiteral("5"),
+        QStringLiteral("20"),
+        QStringLiteral("50"),
+        QStringLiteral("99"),
+        QStringLiteral("99.7"),
+        QStringLiteral("99.99"),
         QStringLiteral("0.") + QString(30, QLatin1Char('0')) + QStringLiteral("1"),
         QStringLiteral("99.999999"),
     };
@@ -195,11 +239,9 @@ RandomTexts::Series RandomTexts::series(int count)
                     'g', 10);
         }
         const bool withYear = chance(10);
-        series.dates.append(withYear ? QStringLiteral("%1.%2.%3")
-                                           .arg(day.day())
-                                           .arg(day.month())
-                                           .arg(day.year())
-                                     : QStringLiteral("%1.%2").arg(day.day()).arg(day.month()));
+        series.dates.append(
+            withYear ? QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(day.year())
+                     : QStringLiteral("%1.%2").arg(day.day()).arg(day.month()));
         series.severities.append(chance(3) ? severity + QStringLiteral("%") : severity);
     }
     return series;

@@ -36,7 +36,7 @@ class TestChaos : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void randomEventsKeepTheWindowSound();
 };
 
@@ -59,11 +59,10 @@ void TestChaos::randomEventsKeepTheWindowSound()
     for (int number = 1; number <= events; ++number) {
         const QString problem = driver.step(number);
         if (!problem.isEmpty()) {
-            const QString report =
-                QStringLiteral("event %1 of the sequence starting at %2: %3\n%4")
-                    .arg(number)
-                    .arg(start)
-                    .arg(problem, driver.history());
+            const QString report = QStringLiteral("event %1 of the sequence starting at %2: %3\n%4")
+                                       .arg(number)
+                                       .arg(start)
+                                       .arg(problem, driver.history());
             QFAIL(qPrintable(report));
         }
     }
