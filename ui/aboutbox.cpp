@@ -106,8 +106,8 @@ AboutBox::AboutBox(Prompts& prompts, SystemPlatform& platform, QWidget* parent)
     // Screen readers go through the box's children in order: the title, the version and the
     // credits first, then the rule, the disclaimer and the buttons. Raising puts them in that
     // order; nothing overlaps but the two lines, which keep theirs, so nothing on screen moves.
-    const std::array<QWidget*, 8> readingOrder{lblTitle, lblVersion, lblDescription, Line1[0],
-                                                Line1[1], lblDisclaimer, cmdOK,    cmdSysInfo};
+    const std::array<QWidget*, 8> readingOrder{lblTitle, lblVersion,    lblDescription, Line1[0],
+                                               Line1[1], lblDisclaimer, cmdOK,          cmdSysInfo};
     for (QWidget* child : readingOrder)
         child->raise();
 

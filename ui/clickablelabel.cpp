@@ -30,6 +30,19 @@ public:
         return s;
     }
 
+    // Like any label, it labels its buddy (the column it heads).
+    [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const auto* label = static_cast<const ClickableLabel*>(widget());
+        if ((match & QAccessible::Labelled) && label->buddy()) {
+            if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(label->buddy()))
+                found.append({buddy, QAccessible::Labelled});
+        }
+        return found;
+    }
+
     [[nodiscard]] QStringList actionNames() const override
     {
         return {pressAction()};
