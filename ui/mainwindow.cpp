@@ -2,9 +2,11 @@
 
 #include "aboutboxopener.h"
 #include "accessiblenames.h"
+#include "assessmententry.h"
 #include "calculatebutton.h"
 #include "clickablelabel.h"
 #include "conversions.h"
+#include "digitfilter.h"
 #include "periodcontrol.h"
 #include "programfont.h"
 #include "prompts.h"
@@ -12,16 +14,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStringList>
-#include <algorithm>
 
 namespace {
 
 // The client area: 6732 x 8184 twips at 15 twips per pixel.
 constexpr QSize kClientSize(449, 546);
-
-// The widest count a list holds.
-constexpr std::int64_t kLongestList = 32767;
 
 // The window's font is set before its controls exist, so that they inherit it.
 QWidget* withProgramFont(QWidget* window)
@@ -47,13 +44,15 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(Picture2, &ClickableLabel::clicked, this, &MainWindow::openAboutBox);
 
-    // Assessment entry and the period check are wired here: the digit filter on sNx and sQ,
-    // then AssessmentEntry and PeriodControl, each given [this] { return currentYear(); }.
+    installDigitFilter(sNx, m_prompts);
+    installDigitFilter(sQ, m_prompts);
+    auto* entry = new AssessmentEntry(EntryControls{sNx, sNuch, sTx, sX, sR, Alluch, AllsX},
+                                      m_prompts, [this] { return currentYear(); }, this);
     new PeriodControl(PeriodControls{sQ, {Spel1, Spel2, Spel3, Spel4, Spel5, Spel6, Spel7}},
                       m_prompts, [this] { return currentYear(); }, this);
 
     // The start-up sequence: the list rebuild for the count "3".
-    rebuildLists();
+    entry->rebuildLists();
 }
 
 void MainWindow::setYearSource(std::function<int()> yearSource)
@@ -75,22 +74,4 @@ void MainWindow::calculate()
 void MainWindow::openAboutBox()
 {
     m_aboutBoxOpener->open();
-}
-
-// The list rebuild for sNx's count. Stands in until AssessmentEntry::rebuildLists() takes
-// over, which also runs it on every change of sNx.
-void MainWindow::rebuildLists()
-{
-    for (QListWidget* list : {sNuch, sTx, sX, sR})
-        list->clear();
-    const auto count =
-        std::clamp<std::int64_t>(brovin::wholeNumber(sNx->text().toStdString()), 0, kLongestList);
-    QStringList numbers;
-    numbers.reserve(static_cast<qsizetype>(count));
-    for (std::int64_t k = 1; k <= count; ++k)
-        numbers.append(QString::number(k));
-    const QStringList blanks(static_cast<qsizetype>(count), QStringLiteral(" "));
-    sNuch->addItems(numbers);
-    for (QListWidget* list : {sTx, sX, sR})
-        list->addItems(blanks);
 }

@@ -26,7 +26,6 @@ public:
 private:
     void calculate();
     void openAboutBox();
-    void rebuildLists();
 
     Prompts& m_prompts;
     std::function<int()> m_yearSource;
