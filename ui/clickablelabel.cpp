@@ -48,10 +48,13 @@ public:
         return {pressAction()};
     }
 
+    // The click runs once the call has returned, as Qt's buttons do it: the modal prompts it
+    // may open would otherwise hold the screen reader's call until they close.
     void doAction(const QString& name) override
     {
         if (name == pressAction() && widget()->isEnabled())
-            static_cast<ClickableLabel*>(widget())->click();
+            QMetaObject::invokeMethod(static_cast<ClickableLabel*>(widget()),
+                                      &ClickableLabel::click, Qt::QueuedConnection);
     }
 };
 

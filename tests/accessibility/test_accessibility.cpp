@@ -180,19 +180,84 @@ class TestAccessibility : public QObject
         QTEST(actionNames(iface), "actions");
     }
 
+    void actionsRunTheEntryHandlers_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("row"); // the list row whose action runs, or -1 for the control's
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QStringList>("severities");
+
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QString b = QStringLiteral(" ");
+        const auto date = [](int n) { return QStringLiteral("Укажите дату  %1 учета?").arg(n); };
+        const auto severity = [](int n) {
+            return QStringLiteral("Укажите пораженность  %1 учета?").arg(n);
+        };
+
+        QTest::newRow("press on Alluch enters every date")
+            << "Alluch" << -1 << press << QStringList{"1.7", "8.7", "15.7"}
+            << QStringList{date(1), date(2), date(3)} << QStringList{"1.7", "8.7", "15.7"}
+            << QStringList{b, b, b};
+        QTest::newRow("press on AllsX enters every severity")
+            << "AllsX" << -1 << press << QStringList{"1", "5", "20"}
+            << QStringList{severity(1), severity(2), severity(3)} << QStringList{b, b, b}
+            << QStringList{"1", "5", "20"};
+        QTest::newRow("toggle on a row of sTx enters that date, then its blank severity")
+            << "sTx" << 1 << toggle << QStringList{"8.7", "5"} << QStringList{date(2), severity(2)}
+            << QStringList{b, "8.7", b} << QStringList{b, "5", b};
+        QTest::newRow("toggle on a row of sNuch enters that assessment")
+            << "sNuch" << 2 << toggle << QStringList{"15.7", "20"}
+            << QStringList{date(3), severity(3)} << QStringList{b, b, "15.7"}
+            << QStringList{b, b, "20"};
+    }
+    void actionsRunTheEntryHandlers()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, row);
+        QFETCH(QString, action);
+        QFETCH(QStringList, answers);
+        for (const QString& answer : answers)
+            m_prompts.answer(answer);
+
+        QAccessibleInterface* iface = accessible(m_window->findChild<QWidget*>(control));
+        QVERIFY(iface);
+        if (row >= 0)
+            iface = iface->child(row);
+        QVERIFY(iface && iface->actionInterface());
+        iface->actionInterface()->doAction(action);
+
+        QFETCH(QStringList, titles);
+        QTRY_COMPARE(titlesShown(), titles);
+        QTEST(rows(m_window->sTx), "dates");
+        QTEST(rows(m_window->sX), "severities");
+    }
+
+    void pressReturnsBeforeThePromptsOpen()
+    {
+        // A screen reader waits for its call to return; the modal prompts must not hold it.
+        m_prompts.answer("1.7").answer("8.7").answer("15.7");
+        press(m_window->Alluch);
+        QVERIFY(m_prompts.boxes.isEmpty());
+        QTRY_COMPARE(m_prompts.boxes.size(), 3);
+    }
+
     void pressingPicture2OpensTheAboutBox()
     {
         press(m_window->Picture2);
+        QTRY_VERIFY(aboutBox());
         AboutBox* box = aboutBox();
-        QVERIFY(box);
         QVERIFY(box->isVisible());
     }
 
     void aboutBoxReadsTitleVersionAndTextsInOrder()
     {
         press(m_window->Picture2);
+        QTRY_VERIFY(aboutBox());
         AboutBox* box = aboutBox();
-        QVERIFY(box);
         QAccessibleInterface* iface = accessible(box);
         QCOMPARE(iface->role(), QAccessible::Dialog);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("About Brovin"));
@@ -215,8 +280,8 @@ class TestAccessibility : public QObject
     void systemInfoAnnouncesItsAccessKey()
     {
         press(m_window->Picture2);
+        QTRY_VERIFY(aboutBox());
         AboutBox* box = aboutBox();
-        QVERIFY(box);
         QAccessibleInterface* button = accessible(box->findChild<QPushButton*>("cmdSysInfo"));
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->text(QAccessible::Accelerator), QStringLiteral("Alt+S"));
@@ -277,6 +342,14 @@ class TestAccessibility : public QObject
     }
 
   private:
+    [[nodiscard]] QStringList titlesShown() const
+    {
+        QStringList titles;
+        for (const Box& box : m_prompts.boxes)
+            titles.append(box.title);
+        return titles;
+    }
+
     [[nodiscard]] AboutBox* aboutBox() const
     {
         auto* opener = m_window->findChild<AboutBoxOpener*>();
