@@ -6,6 +6,7 @@
 #include "aboutboxopener.h"
 #include "accessiblenames.h"
 #include "clickablelabel.h"
+#include "listtexts.h"
 #include "mainwindow.h"
 #include "mainwindowcontrols.h"
 #include "programfont.h"
@@ -45,14 +46,6 @@ bool labels(QAccessibleInterface* caption, QAccessibleInterface* control)
     const auto relations = caption->relations(QAccessible::Labelled);
     return std::any_of(relations.begin(), relations.end(),
                        [control](const auto& relation) { return relation.first == control; });
-}
-
-QStringList rows(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
 }
 
 } // namespace
@@ -232,8 +225,8 @@ class TestAccessibility : public QObject
 
         QFETCH(QStringList, titles);
         QTRY_COMPARE(titlesShown(), titles);
-        QTEST(rows(m_window->sTx), "dates");
-        QTEST(rows(m_window->sX), "severities");
+        QTEST(rowTexts(m_window->sTx), "dates");
+        QTEST(rowTexts(m_window->sX), "severities");
     }
 
     void pressReturnsBeforeThePromptsOpen()
@@ -313,7 +306,7 @@ class TestAccessibility : public QObject
         QStringList read;
         for (int i = 0; i < rates->childCount(); ++i)
             read.append(rates->child(i)->text(QAccessible::Name));
-        QCOMPARE(read, rows(w.sR));
+        QCOMPARE(read, rowTexts(w.sR));
         QVERIFY(read.first() != QLatin1String(" "));
     }
 
