@@ -41,6 +41,13 @@ void CsvReader::append(CsvRecord& record, const char* begin, const char* end) co
     record.data_.append(begin, length);
 }
 
+void CsvReader::endRecord(CsvRecord& record, char lineEnd)
+{
+    skipLineFeed_ = lineEnd == '\r';
+    ++line_;
+    endField(record);
+}
+
 void CsvReader::endField(CsvRecord& record) const
 {
     if (record.ends_.size() == kMostFields) {
@@ -108,9 +115,7 @@ bool CsvReader::next(CsvRecord& record)
                 endField(record);
                 state = State::FieldStart;
             } else if (c == '\n' || c == '\r') {
-                skipLineFeed_ = c == '\r';
-                ++line_;
-                endField(record);
+                endRecord(record, c);
                 return true;
             } else if (c == '"') {
                 if (state == State::FieldStart) {
@@ -136,9 +141,7 @@ bool CsvReader::next(CsvRecord& record)
                 endField(record);
                 state = State::FieldStart;
             } else if (c == '\n' || c == '\r') {
-                skipLineFeed_ = c == '\r';
-                ++line_;
-                endField(record);
+                endRecord(record, c);
                 return true;
             } else {
                 record.flag(CsvRecord::Problem::TextAfterQuote);

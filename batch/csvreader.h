@@ -37,6 +37,8 @@ class CsvReader
     bool refill();
     void append(CsvRecord& record, const char* begin, const char* end) const;
     void endField(CsvRecord& record) const;
+    // The line ends with this character (CR or LF) after the record's last field.
+    void endRecord(CsvRecord& record, char lineEnd);
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;

@@ -122,14 +122,7 @@ std::vector<Interval> intervalsOf(const std::vector<Assessment>& points,
 {
     std::vector<Interval> intervals;
     for (std::size_t k = 0; k + 1 < points.size() && k < calculation.rates.size(); ++k) {
-        double x1 = points[k].severity;
-        double x2 = points[k + 1].severity;
-        if (x1 == kFullSeverity)
-            x1 = kFirstOfPairFull;
-        if (x2 == kFullSeverity)
-            x2 = kSecondOfPairFull;
-        if (x2 - x1 == 0.0)
-            x2 += kEqualityStep;
+        const double x1 = substituted(points[k].severity, points[k + 1].severity).earlier;
         intervals.push_back({points[k].day, points[k + 1].day, std::log(x1 / (kFullSeverity - x1)),
                              calculation.rates[k]});
     }

@@ -71,14 +71,7 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
             return stop(Outcome::DateError);
         const double dt = static_cast<double>(days);
 
-        double x1 = earlier->severity;
-        double x2 = later->severity;
-        if (x1 == kFullSeverity)
-            x1 = kFirstOfPairFull;
-        if (x2 == kFullSeverity)
-            x2 = kSecondOfPairFull;
-        if (x2 - x1 == 0.0)
-            x2 += kEqualityStep;
+        const auto [x1, x2] = substituted(earlier->severity, later->severity);
         // A severity at or above 100 after the substitutions has no logit: the pair cannot be
         // computed, and it is reported like a falling severity.
         if (x2 - x1 <= 0.0 || x2 >= kFullSeverity || x1 >= kFullSeverity)

@@ -42,6 +42,23 @@ inline constexpr double kFirstOfPairFull = 99.7;
 inline constexpr double kSecondOfPairFull = 99.8;
 inline constexpr double kEqualityStep = 0.01;
 
+// The two severities of a pair as the calculation uses them, after the substitutions.
+struct SeverityPair
+{
+    double earlier;
+    double later;
+};
+[[nodiscard]] constexpr SeverityPair substituted(double earlier, double later)
+{
+    if (earlier == kFullSeverity)
+        earlier = kFirstOfPairFull;
+    if (later == kFullSeverity)
+        later = kSecondOfPairFull;
+    if (later - earlier == 0.0)
+        later += kEqualityStep;
+    return {earlier, later};
+}
+
 // count: the whole part of the count text; period: the whole part of the period text.
 // Rows beyond the given texts count as never entered.
 [[nodiscard]] Calculation calculate(std::int64_t count, double period,

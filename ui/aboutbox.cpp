@@ -103,6 +103,14 @@ AboutBox::AboutBox(Prompts& prompts, SystemPlatform& platform, QWidget* parent)
     Line1[0] = line(this, 0, Qt::white, QRect(QPoint(8, 136), QPoint(377, 137)));
     Line1[1] = line(this, 1, QColor(128, 128, 128), QRect(QPoint(8, 136), QPoint(378, 136)));
 
+    // Screen readers go through the box's children in order: the title, the version and the
+    // credits first, then the rule, the disclaimer and the buttons. Raising puts them in that
+    // order; nothing overlaps but the two lines, which keep theirs, so nothing on screen moves.
+    const std::array<QWidget*, 8> readingOrder{lblTitle, lblVersion,    lblDescription, Line1[0],
+                                               Line1[1], lblDisclaimer, cmdOK,          cmdSysInfo};
+    for (QWidget* child : readingOrder)
+        child->raise();
+
     // OK is the default button; Escape closes the box through reject(), as OK does. Enter on
     // the focused System Info button presses that button instead (auto-default).
     cmdOK->setDefault(true);

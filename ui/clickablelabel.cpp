@@ -30,15 +30,31 @@ public:
         return s;
     }
 
+    // Like any label, it labels its buddy (the column it heads).
+    [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const auto* label = static_cast<const ClickableLabel*>(widget());
+        if ((match & QAccessible::Labelled) && label->buddy()) {
+            if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(label->buddy()))
+                found.append({buddy, QAccessible::Labelled});
+        }
+        return found;
+    }
+
     [[nodiscard]] QStringList actionNames() const override
     {
         return {pressAction()};
     }
 
+    // The click runs once the call has returned, as Qt's buttons do it: the modal prompts it
+    // may open would otherwise hold the screen reader's call until they close.
     void doAction(const QString& name) override
     {
         if (name == pressAction() && widget()->isEnabled())
-            static_cast<ClickableLabel*>(widget())->click();
+            QMetaObject::invokeMethod(static_cast<ClickableLabel*>(widget()),
+                                      &ClickableLabel::click, Qt::QueuedConnection);
     }
 };
 

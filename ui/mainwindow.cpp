@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutboxopener.h"
+#include "accessiblenames.h"
 #include "assessmententry.h"
 #include "calculatebutton.h"
 #include "clickablelabel.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Расчет потерь урожая картофеля"));
     resize(kClientSize);
+    nameControlsForScreenReaders(*this);
 
     connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(Picture2, &ClickableLabel::clicked, this, &MainWindow::openAboutBox);

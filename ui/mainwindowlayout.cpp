@@ -94,9 +94,21 @@ QLineEdit* textBox(QWidget* container, const char* name, const QRect& geometry, 
 }
 
 // An output only the program writes: no focus, typing, selection or scrolling, greyed.
-template <class Control> Control* output(Control* control)
+// Disabling does all that on screen; read-only, no focus and no selection say the same to
+// assistive technology, which could otherwise select a row of a disabled list.
+QLineEdit* output(QLineEdit* control)
 {
     control->setEnabled(false);
+    control->setReadOnly(true);
+    control->setFocusPolicy(Qt::NoFocus);
+    return control;
+}
+
+QListWidget* output(QListWidget* control)
+{
+    control->setEnabled(false);
+    control->setFocusPolicy(Qt::NoFocus);
+    control->setSelectionMode(QAbstractItemView::NoSelection);
     return control;
 }
 

@@ -1,4 +1,5 @@
 #include "digitfilter.h"
+#include "filteredbox.h"
 #include "scriptedprompts.h"
 
 #include <QApplication>
@@ -6,27 +7,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
-
-namespace {
-
-// A box with the filter, and a second box the focus can move to.
-struct FilteredBox
-{
-    FilteredBox()
-    {
-        window.resize(200, 80);
-        box->setGeometry(10, 10, 100, 24);
-        next->setGeometry(10, 40, 100, 24);
-        installDigitFilter(box, prompts);
-    }
-
-    QWidget window;
-    QLineEdit* box = new QLineEdit(&window);
-    QLineEdit* next = new QLineEdit(&window);
-    ScriptedPrompts prompts;
-};
-
-} // namespace
 
 class TestDigitFilter : public QObject
 {

@@ -1,6 +1,7 @@
 // Assessment entry in the real main window: the count typed into sNx, and a whole series
 // entered from the labels and calculated.
 
+#include "listtexts.h"
 #include "boxes.h"
 #include "clickablelabel.h"
 #include "mainwindow.h"
@@ -12,18 +13,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QStringList rows(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
-}
-
-} // namespace
 
 class TestEntryWindow : public QObject
 {
@@ -53,11 +42,11 @@ private Q_SLOTS:
         QCOMPARE(w.sNx->text(), QStringLiteral("5"));
         QCOMPARE(w.sQ->text(), QStringLiteral("52"));
         QCOMPARE(m_prompts.beeps, 2); // the letter in sNx, the point in sQ
-        QCOMPARE(rows(w.sNuch), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(rowTexts(w.sNuch), (QStringList{"1", "2", "3", "4", "5"}));
         const QStringList blanks(5, QStringLiteral(" "));
-        QCOMPARE(rows(w.sTx), blanks);
-        QCOMPARE(rows(w.sX), blanks);
-        QCOMPARE(rows(w.sR), blanks);
+        QCOMPARE(rowTexts(w.sTx), blanks);
+        QCOMPARE(rowTexts(w.sX), blanks);
+        QCOMPARE(rowTexts(w.sR), blanks);
         QVERIFY(m_prompts.boxes.isEmpty());
     }
 
@@ -79,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(m_prompts.boxes.first(), ScriptedPrompts::input(
                                               QStringLiteral("Укажите дату  1 учета?"),
                                               boxes::kDatePrompt, QStringLiteral(" ")));
-        QCOMPARE(rows(w.sTx), (QStringList{"1.7", "8.7", "15.7", "22.7"}));
-        QCOMPARE(rows(w.sX), (QStringList{"1", "5", "20", "60"}));
+        QCOMPARE(rowTexts(w.sTx), (QStringList{"1.7", "8.7", "15.7", "22.7"}));
+        QCOMPARE(rowTexts(w.sX), (QStringList{"1", "5", "20", "60"}));
         for (int k = 0; k < 3; ++k)
             QVERIFY2(w.sR->item(k)->text() != QLatin1String(" "), qPrintable(QString::number(k)));
         QCOMPARE(w.sR->item(3)->text(), QStringLiteral(" "));

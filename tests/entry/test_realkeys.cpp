@@ -4,6 +4,7 @@
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb tests/entry/test_realkeys
 // Elsewhere (offscreen) every case is skipped.
 
+#include "filteredbox.h"
 #include "entrywindow.h"
 #include "qtprompts.h"
 
@@ -58,21 +59,6 @@ private:
     QPointer<QDialog> m_closing;
 };
 
-struct FilteredBox
-{
-    FilteredBox()
-    {
-        window.resize(200, 80);
-        box->setGeometry(10, 10, 100, 24);
-        next->setGeometry(10, 40, 100, 24);
-        installDigitFilter(box, prompts);
-    }
-
-    QWidget window;
-    QLineEdit* box = new QLineEdit(&window);
-    QLineEdit* next = new QLineEdit(&window);
-    ScriptedPrompts prompts;
-};
 
 bool activate(QWidget& window)
 {

@@ -1,6 +1,7 @@
 // A click on Command1, end to end: the texts of the lists go to the calculation and its
 // rates, results or message come back into the window.
 
+#include "listtexts.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
 
@@ -29,13 +30,6 @@ QStringList regional(const QStringList& texts)
     return result;
 }
 
-QStringList rows(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
-}
 
 void setRows(QListWidget* list, const QStringList& texts)
 {
@@ -124,7 +118,7 @@ class TestCalculateButton : public QObject
         m_window->rSR->setText("old");
         click();
 
-        QCOMPARE(rows(m_window->sR), regional(rates));
+        QCOMPARE(rowTexts(m_window->sR), regional(rates));
         QCOMPARE(m_window->sPoter->text(), regional(loss));
         QCOMPARE(m_window->sW->text(), regional(area));
         QCOMPARE(m_window->rSR->text(), regional(meanRate));
@@ -184,10 +178,10 @@ class TestCalculateButton : public QObject
 
         // The rates that passed are already in place when the message shows.
         QStringList ratesAtMessage;
-        m_prompts.onBox = [&](const Box&) { ratesAtMessage = rows(m_window->sR); };
+        m_prompts.onBox = [&](const Box&) { ratesAtMessage = rowTexts(m_window->sR); };
         click();
 
-        QCOMPARE(rows(m_window->sR), regional(rates));
+        QCOMPARE(rowTexts(m_window->sR), regional(rates));
         QCOMPARE(m_window->sPoter->text(), QString("old loss"));
         QCOMPARE(m_window->sW->text(), QString("old area"));
         QCOMPARE(m_window->rSR->text(), QString("old mean"));
@@ -229,7 +223,7 @@ class TestCalculateButton : public QObject
         click();
         QCOMPARE(m_prompts.boxes,
                  QList<Box>{ScriptedPrompts::message("Ошибка ввода данных (учеты № 3 и  4).")});
-        QCOMPARE(rows(m_window->sR), regional(QStringList{"0.165", "0.185", "0.150", " "}));
+        QCOMPARE(rowTexts(m_window->sR), regional(QStringList{"0.165", "0.185", "0.150", " "}));
         QCOMPARE(m_window->sPoter->text(), regional("10.98"));
     }
 

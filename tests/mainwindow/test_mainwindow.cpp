@@ -1,6 +1,7 @@
 // The main window as it starts: its rows and texts, the places of its controls, and the
 // outputs that the keyboard and the mouse cannot reach.
 
+#include "listtexts.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
 
@@ -10,18 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-
-namespace {
-
-QStringList rows(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
-    return texts;
-}
-
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -41,11 +30,11 @@ class TestMainWindow : public QObject
     void startsWithThreeBlankAssessments()
     {
         const MainWindow& w = *m_window;
-        QCOMPARE(rows(w.sNuch), QStringList({"1", "2", "3"}));
+        QCOMPARE(rowTexts(w.sNuch), QStringList({"1", "2", "3"}));
         const QStringList blanks{" ", " ", " "};
-        QCOMPARE(rows(w.sTx), blanks);
-        QCOMPARE(rows(w.sX), blanks);
-        QCOMPARE(rows(w.sR), blanks);
+        QCOMPARE(rowTexts(w.sTx), blanks);
+        QCOMPARE(rowTexts(w.sX), blanks);
+        QCOMPARE(rowTexts(w.sR), blanks);
         QCOMPARE(w.sNx->text(), QString("3"));
         QCOMPARE(w.sQ->text(), QString("52"));
         const QList<QRadioButton*> spel{w.Spel1, w.Spel2, w.Spel3, w.Spel4,
@@ -156,7 +145,7 @@ class TestMainWindow : public QObject
             QVERIFY(box->text().isEmpty());
         if (auto* list = qobject_cast<QListWidget*>(output)) {
             QVERIFY(list->selectedItems().isEmpty());
-            QCOMPARE(rows(list), QStringList({" ", " ", " "}));
+            QCOMPARE(rowTexts(list), QStringList({" ", " ", " "}));
         }
     }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QListWidget>
+#include <QStringList>
+
+// The texts of a list's rows, top to bottom.
+inline QStringList rowTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
