@@ -8,7 +8,32 @@ namespace {
 
 constexpr int kTextIndent = 2;
 
+// The text as one line, as the row draws it: every character that breaks a line is a blank.
+QString singleLine(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar(0x85))
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    QStyle* style = row.widget ? row.widget->style() : QApplication::style();
+    row.text = singleLine(row.text);
+    const int width =
+        style->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), row.widget).width();
+    // The height of a row of digits in the list's own font, whatever the text holds.
+    row.text = QStringLiteral("0");
+    return {width,
+            style->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), row.widget).height()};
+}
 
 void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const

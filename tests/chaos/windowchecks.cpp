@@ -59,6 +59,17 @@ QString WindowChecks::lists() const
                 .arg(shown(m_window.sNx->text()))
                 .arg(count);
     }
+    // The user reads a row across the lists: they must keep one row height.
+    if (rows > 0) {
+        const int height = m_window.sNuch->visualItemRect(m_window.sNuch->item(0)).height();
+        for (const QListWidget* list : {m_window.sTx, m_window.sX, m_window.sR}) {
+            if (list->visualItemRect(list->item(0)).height() != height)
+                return QStringLiteral("the rows of %1 are %2 pixels high, those of sNuch %3")
+                    .arg(list->objectName())
+                    .arg(list->visualItemRect(list->item(0)).height())
+                    .arg(height);
+        }
+    }
     if (m_model.dates().size() != rows)
         return QStringLiteral("the count changed without a change of sNx's text");
     for (int k = 0; k < rows; ++k) {

@@ -3,7 +3,7 @@
 // What must hold after every event:
 // - sQ holds a period in plain digits from 1 to 120;
 // - sNuch, sTx, sX and sR have as many rows as the count in sNx reads (none below 1 or
-//   above 32767);
+//   above 32767), all of one height;
 // - sTx and sX hold what the model of assessment entry says;
 // - the results and the rows of sR are blank or numbers in their patterns: never "nan",
 //   "inf" or "-0.000";

@@ -175,6 +175,44 @@ class TestMainWindow : public QObject
                  qPrintable(QString("%1 of %2 pixels").arg(needed).arg(row.width())));
     }
 
+    void oddAnswersKeepTheRowsInLine_data()
+    {
+        QTest::addColumn<QString>("severity");
+        // The severity prompt keeps an answer as typed: a value copied from a spreadsheet ends in
+        // a line break.
+        QTest::newRow("line feed") << "8\n";
+        QTest::newRow("carriage return and line feed") << "8\r\n";
+        QTest::newRow("line separator") << "8\u2028";
+        // Characters that the list's font lacks come from a taller one.
+        QTest::newRow("full-width digits after the number") << "8\uFF18";
+    }
+    void oddAnswersKeepTheRowsInLine()
+    {
+        QFETCH(QString, severity);
+        MainWindow& w = *m_window;
+        w.sTx->item(2)->setText("1.7");
+        m_prompts.cancel();
+        w.sX->setCurrentRow(2);
+        m_prompts.reset();
+
+        // A click on the selected third row of sX opens its prompt again during the press.
+        m_prompts.answer(severity);
+        const QPoint third = w.sX->visualItemRect(w.sX->item(2)).center();
+        QTest::mousePress(w.sX->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(w.sX->item(2)->text(), severity);
+        // The rows stay one line high, level with the numbers beside them, so the release
+        // lands on the row pressed and opens no other assessment's prompt.
+        for (int row = 0; row < 3; ++row) {
+            const QRect numberRow = w.sNuch->visualItemRect(w.sNuch->item(row));
+            const QRect severityRow = w.sX->visualItemRect(w.sX->item(row));
+            QCOMPARE(severityRow.top(), numberRow.top());
+            QCOMPARE(severityRow.height(), numberRow.height());
+        }
+        QTest::mouseRelease(w.sX->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(m_prompts.boxes.size(), 1);
+        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
+    }
+
     void theRipenessOptionsAreOneGroup()
     {
         // Checked by the program, so that no option's click handler runs.
