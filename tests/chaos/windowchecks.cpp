@@ -73,6 +73,10 @@ QString WindowChecks::lists() const
     if (m_model.dates().size() != rows)
         return QStringLiteral("the count changed without a change of sNx's text");
     for (int k = 0; k < rows; ++k) {
+        if (rowText(m_window.sNuch, k) != QString::number(k + 1))
+            return QStringLiteral("sNuch row %1 holds %2")
+                .arg(k)
+                .arg(shown(rowText(m_window.sNuch, k)));
         if (rowText(m_window.sTx, k) != m_model.dates().at(k))
             return QStringLiteral("sTx row %1 holds %2, expected %3")
                 .arg(k)
@@ -113,11 +117,7 @@ QString WindowChecks::results() const
 
 QString WindowChecks::rebuiltLists() const
 {
-    for (int k = 0; k < m_window.sNuch->count(); ++k) {
-        if (rowText(m_window.sNuch, k) != QString::number(k + 1))
-            return QStringLiteral("sNuch row %1 holds %2")
-                .arg(k)
-                .arg(shown(rowText(m_window.sNuch, k)));
+    for (int k = 0; k < m_window.sR->count(); ++k) {
         if (rowText(m_window.sR, k) != kBlank)
             return QStringLiteral("sR row %1 holds %2 after the rebuild")
                 .arg(k)

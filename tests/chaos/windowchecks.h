@@ -4,7 +4,8 @@
 // - sQ holds a period in plain digits from 1 to 120;
 // - sNuch, sTx, sX and sR have as many rows as the count in sNx reads (none below 1 or
 //   above 32767), all of one height;
-// - sTx and sX hold what the model of assessment entry says;
+// - sNuch numbers its rows from 1, and sTx and sX hold what the model of assessment entry
+//   says;
 // - the results and the rows of sR are blank or numbers in their patterns: never "nan",
 //   "inf" or "-0.000";
 // - at most one About box is open.
@@ -22,7 +23,7 @@ class WindowChecks
 
     // The first problem found, or the empty text.
     [[nodiscard]] QString all() const;
-    // After a rebuild: sNuch numbers its rows from 1 and sR holds blank entries.
+    // After a rebuild: sR holds blank entries.
     [[nodiscard]] QString rebuiltLists() const;
 
     [[nodiscard]] static int aboutBoxes();
