@@ -7,6 +7,8 @@
 #include "fuzzcheck.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,7 +66,25 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             substituted = true;
         }
     }
-    const auto count = static_cast<std::int64_t>(dates.size()) - (size % 3 == 0 ? 1 : 0);
+    // Mostly the number of rows; sometimes fewer, or a count at either end of its range.
+    const auto rows = static_cast<std::int64_t>(dates.size());
+    std::int64_t count = rows;
+    switch (size % 7) {
+    case 0:
+        count = rows - 1;
+        break;
+    case 1:
+        count = std::numeric_limits<std::int64_t>::min();
+        break;
+    case 2:
+        count = std::numeric_limits<std::int64_t>::max();
+        break;
+    case 3:
+        count = -rows;
+        break;
+    default:
+        break;
+    }
 
     const brovin::Calculation c = brovin::calculate(count, period, dates, severities, year);
     for (double rate : c.rates) {
@@ -81,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (c.loss)
         FUZZ_CHECK(std::isfinite(*c.loss));
     FUZZ_CHECK(c.meanRate.has_value() == (count >= 2));
+    FUZZ_CHECK(count <= rows); // a count beyond the rows stops at the first missing row
     if (!c.meanRate)
         return 0;
     FUZZ_CHECK(std::isfinite(*c.meanRate));
