@@ -47,7 +47,6 @@ class TestCalculateButton : public QObject
     void init()
     {
         m_prompts.reset();
-        m_prompts.onBox = nullptr; // reset() keeps it, and it may refer to an ended test
         m_window = std::make_unique<MainWindow>(m_prompts);
         m_window->setYearSource([] { return kCommonYear; });
     }
