@@ -16,7 +16,7 @@ namespace brovin::batch {
 // can be and carries the problem, so that the caller can report that one line.
 class CsvReader
 {
-  public:
+public:
     // A line longer than this, or with more fields, is not read in full (Problem::TooLong):
     // it keeps the memory bounded whatever the input holds.
     static constexpr std::size_t kLongestRecord = 1 << 20;
@@ -33,7 +33,7 @@ class CsvReader
     // The system's error number when failed.
     [[nodiscard]] int error() const { return error_; }
 
-  private:
+private:
     bool refill();
     void append(CsvRecord& record, const char* begin, const char* end) const;
     void endField(CsvRecord& record) const;

@@ -12,7 +12,7 @@ namespace brovin::batch {
 // first thing wrong with its quoting, if any. The storage is reused from record to record.
 class CsvRecord
 {
-  public:
+public:
     enum class Problem {
         None,
         StrayQuote,     // a quote inside a field that does not start with one
@@ -35,7 +35,7 @@ class CsvRecord
         return ends_.size() == 1 && ends_[0] == 0 && !quoted_;
     }
 
-  private:
+private:
     friend class CsvReader;
 
     void reset(std::int64_t line)

@@ -13,11 +13,11 @@ namespace brovin::batch {
 // case) get "-2", "-3"... so that no plot overwrites another one of the same run.
 class PlotFileNames
 {
-  public:
+public:
     // The file name, with ".svg", for the next plot of a series of this name.
     [[nodiscard]] QString take(std::string_view seriesName);
 
-  private:
+private:
     QSet<QString> taken_; // in lower case
 };
 

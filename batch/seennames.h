@@ -12,12 +12,12 @@ namespace brovin::batch {
 // 64-bit hash.
 class SeenNames
 {
-  public:
+public:
     // Adds the name; false when it was there already.
     bool insert(std::string_view name);
     void clear();
 
-  private:
+private:
     void grow();
     bool insertHash(std::uint64_t hash);
 

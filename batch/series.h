@@ -14,7 +14,7 @@ namespace brovin::batch {
 // from series to series, so memory follows the longest series, not the file.
 class Series
 {
-  public:
+public:
     void start(std::string_view name, std::int64_t line);
     // A row that was read: its texts, exactly as written in the file.
     void addRow(std::string_view date, std::string_view severity);
@@ -36,7 +36,7 @@ class Series
         return {severities_.data(), rows_};
     }
 
-  private:
+private:
     void store(std::string_view date, std::string_view severity);
 
     std::string name_;

@@ -27,7 +27,7 @@ using PlotWriter = std::function<std::optional<std::string>(const Series&, const
 // invalid input; the other series are still computed. Only one series is held at a time.
 class SeriesRunner
 {
-  public:
+public:
     SeriesRunner(const BatchSettings& settings, TextSink output, TextSink diagnostics);
 
     void setPlotWriter(PlotWriter writer) { plot_ = std::move(writer); }
@@ -44,7 +44,7 @@ class SeriesRunner
     // Some plot could not be written.
     [[nodiscard]] bool anyPlotFailed() const { return anyPlotFailed_; }
 
-  private:
+private:
     void readRecord(const CsvRecord& record, const Columns& columns);
     void startSeries(std::string_view name, std::int64_t line);
     void finishSeries();

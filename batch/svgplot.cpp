@@ -71,7 +71,7 @@ QFont font(double pixelSize, bool bold = false)
 
 class Scale
 {
-  public:
+public:
     explicit Scale(double lastDay)
     {
         const double pad = std::max(lastDay * 0.03, 0.5);
@@ -87,7 +87,7 @@ class Scale
         return kFrame.bottom() - percent / 100.0 * kFrame.height();
     }
 
-  private:
+private:
     double first_ = 0.0;
     double span_ = 1.0;
 };

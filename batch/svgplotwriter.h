@@ -15,14 +15,14 @@ namespace brovin::batch {
 // series name (see PlotFileNames). A file is replaced only once it is written in full.
 class SvgPlotWriter
 {
-  public:
+public:
     SvgPlotWriter(const QDir& directory, int year);
 
     // The reason when the file could not be written.
     [[nodiscard]] std::optional<std::string> write(const Series& series,
                                                    const Calculation& calculation);
 
-  private:
+private:
     QDir directory_;
     int year_;
     PlotFileNames names_;

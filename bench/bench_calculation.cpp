@@ -90,7 +90,9 @@ void Calculation(benchmark::State& state)
     // The same two loops timed side by side, for the ratio.
     const int repeats = count < 100 ? 20000 : count < 5000 ? 200 : 20;
     const double calc = secondsOf(
-        [&] { benchmark::DoNotOptimize(brovin::calculate(count, 52, s.dates, s.severities, 2000)); },
+        [&] {
+            benchmark::DoNotOptimize(brovin::calculate(count, 52, s.dates, s.severities, 2000));
+        },
         repeats);
     const double ref = secondsOf([&] { benchmark::DoNotOptimize(reference(s)); }, repeats);
     state.counters["ratio"] = calc / ref;

@@ -91,8 +91,7 @@ struct ReferenceFill
 };
 
 // Processor time of one call, which the other programs sharing the machine do not inflate.
-template <typename Work>
-double cpuSeconds(const Work& work)
+template <typename Work> double cpuSeconds(const Work& work)
 {
     const std::clock_t start = std::clock();
     work();
@@ -112,9 +111,9 @@ void Rebuild(benchmark::State& state)
 {
     Lists w;
     SilentPrompts prompts;
-    AssessmentEntry entry({w.count, w.lists[0], w.lists[1], w.lists[2], w.lists[3], w.allDates,
-                           w.allSeverities},
-                          prompts, [] { return 2023; });
+    AssessmentEntry entry(
+        {w.count, w.lists[0], w.lists[1], w.lists[2], w.lists[3], w.allDates, w.allSeverities},
+        prompts, [] { return 2023; });
     // Two texts of the same count, so that every write is a change.
     const std::array<QString, 2> texts{QString::number(kRows), QStringLiteral("0%1").arg(kRows)};
     int turn = 0;
@@ -143,8 +142,8 @@ void fillSeries(MainWindow& w)
 {
     QDate day(2000, 1, 1);
     for (int k = 0; k < kRows; ++k, day = day.addDays(1)) {
-        w.sTx->item(k)->setText(QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(
-            day.year()));
+        w.sTx->item(k)->setText(
+            QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(day.year()));
         w.sX->item(k)->setText(QString::number(0.01 + 98.99 * k / kRows, 'f', 4));
     }
 }

@@ -72,8 +72,7 @@ AssessmentEntry::AssessmentEntry(const EntryControls& controls, Prompts& prompts
     watchSelection(m_controls.sTx, &AssessmentEntry::enterDate);
     watchSelection(m_controls.sX, &AssessmentEntry::enterSeverity);
     connect(m_controls.Alluch, &ClickableLabel::clicked, this, &AssessmentEntry::enterAllDates);
-    connect(m_controls.AllsX, &ClickableLabel::clicked, this,
-            &AssessmentEntry::enterAllSeverities);
+    connect(m_controls.AllsX, &ClickableLabel::clicked, this, &AssessmentEntry::enterAllSeverities);
 }
 
 std::int64_t AssessmentEntry::count() const
@@ -198,15 +197,13 @@ void AssessmentEntry::watchSelection(QListWidget* list, void (AssessmentEntry::*
 bool AssessmentEntry::eventFilter(QObject* watched, QEvent* event)
 {
     // Notes, before the list sees a press, whether the pressed row is selected already.
-    if (event->type() == QEvent::MouseButtonPress ||
-        event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         for (QListWidget* list : {m_controls.sNuch, m_controls.sTx, m_controls.sX}) {
             if (list->viewport() != watched)
                 continue;
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QModelIndex index = list->indexAt(mouse->position().toPoint());
-            const bool selected =
-                index.isValid() && list->selectionModel()->isSelected(index);
+            const bool selected = index.isValid() && list->selectionModel()->isSelected(index);
             m_pressedViewport = watched;
             m_pressedSelectedRow = selected ? index.row() : -1;
         }
@@ -214,8 +211,7 @@ bool AssessmentEntry::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void AssessmentEntry::onSelectionChanged(QListWidget* list,
-                                         void (AssessmentEntry::*handler)(int))
+void AssessmentEntry::onSelectionChanged(QListWidget* list, void (AssessmentEntry::*handler)(int))
 {
     if (m_busy)
         return;
@@ -226,14 +222,12 @@ void AssessmentEntry::onSelectionChanged(QListWidget* list,
     runHandler(handler, selected.first().row());
 }
 
-void AssessmentEntry::onPressed(QListWidget* list, int row,
-                                void (AssessmentEntry::*handler)(int))
+void AssessmentEntry::onPressed(QListWidget* list, int row, void (AssessmentEntry::*handler)(int))
 {
     // A press that selected its row has opened the prompt through the selection change
     // already; a press on the row that was selected before opens it again.
-    const bool reselected = m_pressedViewport == list->viewport() &&
-                            m_pressedSelectedRow == row && row >= 0 &&
-                            list->item(row)->isSelected();
+    const bool reselected = m_pressedViewport == list->viewport() && m_pressedSelectedRow == row &&
+                            row >= 0 && list->item(row)->isSelected();
     m_pressedViewport = nullptr;
     m_pressedSelectedRow = -1;
     if (m_busy || !reselected)

@@ -16,8 +16,7 @@ int typedCharacter(const QKeyEvent& key)
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
         return -1;
     // Ctrl with a letter types control character 1 to 26, whatever text the platform gives.
-    if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A &&
-        key.key() <= Qt::Key_Z)
+    if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
         return key.key() - Qt::Key_A + 1;
     const QString text = key.text();
     // Delete gives character 127 on X11 and nothing elsewhere; it edits as usual.
@@ -33,9 +32,7 @@ bool isDigit(QChar c)
 
 } // namespace
 
-DigitFilter::DigitFilter(Prompts& prompts, QObject* parent) : QObject(parent), m_prompts(prompts)
-{
-}
+DigitFilter::DigitFilter(Prompts& prompts, QObject* parent) : QObject(parent), m_prompts(prompts) {}
 
 bool DigitFilter::eventFilter(QObject* watched, QEvent* event)
 {

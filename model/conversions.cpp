@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <optional>
 #include <string>

@@ -13,7 +13,7 @@ class Prompts;
 // destroyed, written into sQ once it lies from 1 to 120 days.
 class HaulmDestruction
 {
-  public:
+public:
     // A date as the user typed it, and the calendar day it named when it was read.
     struct GivenDate
     {
@@ -31,7 +31,7 @@ class HaulmDestruction
     [[nodiscard]] GivenDate askBuddingDate();
     [[nodiscard]] GivenDate askDestructionDate();
 
-  private:
+private:
     struct DateQuestion
     {
         QString title;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-
 namespace {
 
 const QString kCorrectionTitle = QStringLiteral("Ошибка при вводе");

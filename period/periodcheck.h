@@ -14,7 +14,7 @@ class Prompts;
 // again never deepens the call stack.
 class PeriodCheck
 {
-  public:
+public:
     PeriodCheck(QLineEdit* sQ, Prompts& prompts);
 
     PeriodCheck(const PeriodCheck&) = delete;
@@ -23,7 +23,7 @@ class PeriodCheck
     // The handler of every change of sQ's text.
     void periodCheck();
 
-  private:
+private:
     void write(const QString& text);
     [[nodiscard]] QString askCorrection();
 

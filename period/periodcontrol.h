@@ -17,7 +17,7 @@ class PeriodControl : public QObject
 {
     Q_OBJECT
 
-  public:
+public:
     PeriodControl(const PeriodControls& controls, Prompts& prompts,
                   std::function<int()> currentYear, QObject* parent = nullptr);
 
@@ -27,7 +27,7 @@ class PeriodControl : public QObject
     void haulmDestructionClicked();
     void periodCheck();
 
-  private:
+private:
     PeriodControls m_controls;
     PeriodCheck m_check;
     HaulmDestruction m_haulmDestruction;

@@ -16,8 +16,7 @@ namespace {
 QRect twips(int left, int top, int width, int height)
 {
     const auto px = [](int t) { return twipsToPixels(static_cast<float>(t)); };
-    return QRect(QPoint(px(left), px(top)),
-                 QPoint(px(left + width) - 1, px(top + height) - 1));
+    return QRect(QPoint(px(left), px(top)), QPoint(px(left + width) - 1, px(top + height) - 1));
 }
 
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, bool black)
@@ -63,10 +62,10 @@ QString versionLine()
            QString::number(BROVIN_VERSION_REVISION);
 }
 
-const QString kCredits = QStringLiteral(
-    "Brovin: расчет потерь урожая картофеля от фитофтороза или альтернариоза.\n"
-    "Разработка: the Brovin project.\n"
-    "Почта: info@example.org, support@example.org");
+const QString kCredits =
+    QStringLiteral("Brovin: расчет потерь урожая картофеля от фитофтороза или альтернариоза.\n"
+                   "Разработка: the Brovin project.\n"
+                   "Почта: info@example.org, support@example.org");
 
 const QString kDisclaimer = QStringLiteral(
     "Программа поставляется бесплатно для всех картофелеводов и специалистов защиты растений. "
@@ -76,9 +75,8 @@ const QString kDisclaimer = QStringLiteral(
 } // namespace
 
 AboutBox::AboutBox(Prompts& prompts, SystemPlatform& platform, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_prompts(prompts), m_platform(platform),
       cmdOK(button(this, "cmdOK", QStringLiteral("OK"), twips(4245, 2625, 1260, 345))),
       picIcon(label(this, "picIcon", twips(240, 240, 528, 552), false)),

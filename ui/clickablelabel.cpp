@@ -43,10 +43,7 @@ public:
         return found;
     }
 
-    [[nodiscard]] QStringList actionNames() const override
-    {
-        return {pressAction()};
-    }
+    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
 
     // The click runs once the call has returned, as Qt's buttons do it: the modal prompts it
     // may open would otherwise hold the screen reader's call until they close.

@@ -19,9 +19,7 @@ const QStringList DesktopPlatform::kTools = {
     QStringLiteral("cpu-x"),
 };
 
-DesktopPlatform::DesktopPlatform(QStringList searchPaths) : m_searchPaths(std::move(searchPaths))
-{
-}
+DesktopPlatform::DesktopPlatform(QStringList searchPaths) : m_searchPaths(std::move(searchPaths)) {}
 
 QString DesktopPlatform::findTool() const
 {

@@ -17,9 +17,10 @@ public:
     // The programs looked for, in order of preference.
     static const QStringList kTools;
 
-    [[nodiscard]] std::optional<RegistryValue>
-    readRegistryValue(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
-                      std::span<char> buffer) override;
+    [[nodiscard]] std::optional<RegistryValue> readRegistryValue(RegistryRoot root,
+                                                                 const std::string& keyPath,
+                                                                 const std::string& valueName,
+                                                                 std::span<char> buffer) override;
     [[nodiscard]] bool isFile(const std::string& path) override;
     [[nodiscard]] bool startProgram(const std::string& path) override;
 

@@ -30,10 +30,8 @@ QWidget* withProgramFont(QWidget* window)
 } // namespace
 
 MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
-    : QWidget(parent),
-      MainWindowControls(layOutMainWindow(*withProgramFont(this))),
-      m_prompts(prompts),
-      m_yearSource(&brovin::systemYear),
+    : QWidget(parent), MainWindowControls(layOutMainWindow(*withProgramFont(this))),
+      m_prompts(prompts), m_yearSource(&brovin::systemYear),
       m_aboutBoxOpener(new AboutBoxOpener(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
@@ -46,10 +44,12 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
 
     installDigitFilter(sNx, m_prompts);
     installDigitFilter(sQ, m_prompts);
-    auto* entry = new AssessmentEntry(EntryControls{sNx, sNuch, sTx, sX, sR, Alluch, AllsX},
-                                      m_prompts, [this] { return currentYear(); }, this);
-    new PeriodControl(PeriodControls{sQ, {Spel1, Spel2, Spel3, Spel4, Spel5, Spel6, Spel7}},
-                      m_prompts, [this] { return currentYear(); }, this);
+    auto* entry = new AssessmentEntry(
+        EntryControls{sNx, sNuch, sTx, sX, sR, Alluch, AllsX}, m_prompts,
+        [this] { return currentYear(); }, this);
+    new PeriodControl(
+        PeriodControls{sQ, {Spel1, Spel2, Spel3, Spel4, Spel5, Spel6, Spel7}}, m_prompts,
+        [this] { return currentYear(); }, this);
 
     // The start-up sequence: the list rebuild for the count "3".
     entry->rebuildLists();

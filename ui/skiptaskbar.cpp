@@ -31,8 +31,7 @@ std::vector<xcb_atom_t> currentStates(xcb_connection_t* connection, xcb_window_t
                                       xcb_atom_t property)
 {
     std::vector<xcb_atom_t> states;
-    const auto cookie =
-        xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (!reply)
         return states;

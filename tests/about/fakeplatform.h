@@ -22,9 +22,10 @@ public:
     // Makes a successful query report this size, whatever was written (a faulty registry).
     FakePlatform& reportSize(std::uint32_t size);
 
-    [[nodiscard]] std::optional<RegistryValue>
-    readRegistryValue(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
-                      std::span<char> buffer) override;
+    [[nodiscard]] std::optional<RegistryValue> readRegistryValue(RegistryRoot root,
+                                                                 const std::string& keyPath,
+                                                                 const std::string& valueName,
+                                                                 std::span<char> buffer) override;
     [[nodiscard]] bool isFile(const std::string& path) override;
     [[nodiscard]] bool startProgram(const std::string& path) override;
 

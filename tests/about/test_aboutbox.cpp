@@ -122,8 +122,7 @@ void TestAboutBox::systemInfo()
     ScriptedPrompts prompts;
     FakePlatform platform;
     if (installed)
-        platform.value(sysinfo::kToolKey, sysinfo::kToolValue, sysinfo::kTypeText,
-                       kToolPath + '\0')
+        platform.value(sysinfo::kToolKey, sysinfo::kToolValue, sysinfo::kTypeText, kToolPath + '\0')
             .startable(kToolPath);
     AboutBox box(prompts, platform);
     showActive(box);
@@ -140,9 +139,8 @@ void TestAboutBox::systemInfo()
         QCOMPARE(platform.started, std::vector<std::string>{kToolPath});
         QVERIFY(prompts.boxes.isEmpty());
     } else {
-        QCOMPARE(prompts.boxes,
-                 QList<Box>{ScriptedPrompts::message(
-                     QStringLiteral("System Information недоступна в настоящее время"))});
+        QCOMPARE(prompts.boxes, QList<Box>{ScriptedPrompts::message(QStringLiteral(
+                                    "System Information недоступна в настоящее время"))});
     }
     QVERIFY(box.isVisible());
     QVERIFY2(prompts.problems().isEmpty(), qPrintable(prompts.problems()));

@@ -78,8 +78,7 @@ void TestSysInfo::getKeyValue_data()
     QTest::newRow("32-bit number in decimal")
         << true << 4u << QByteArray::fromHex("0a010000") << -1 << true << QByteArray("266");
     QTest::newRow("largest 32-bit number")
-        << true << 4u << QByteArray::fromHex("ffffffff") << -1 << true
-        << QByteArray("4294967295");
+        << true << 4u << QByteArray::fromHex("ffffffff") << -1 << true << QByteArray("4294967295");
     QTest::newRow("32-bit zero") << true << 4u << QByteArray::fromHex("00000000") << -1 << true
                                  << QByteArray("0");
     QTest::newRow("other type keeps the text it had")
@@ -130,8 +129,8 @@ void TestSysInfo::routes_data()
     const QStringList both{QString::fromLatin1(kToolKey), QString::fromLatin1(kToolsFolderKey)};
 
     QTest::newRow("first value present and startable")
-        << true << true << QStringList{folderTool} << QStringList{tool, folderTool} << true
-        << first << QStringList{} << QStringList{tool};
+        << true << true << QStringList{folderTool} << QStringList{tool, folderTool} << true << first
+        << QStringList{} << QStringList{tool};
     QTest::newRow("first value present but the start fails")
         << true << true << QStringList{folderTool} << QStringList{folderTool} << false << first
         << QStringList{} << QStringList{tool};

@@ -54,7 +54,7 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init()
     {
         m_prompts.reset();
@@ -334,7 +334,7 @@ class TestAccessibility : public QObject
         QCOMPARE(window.grab().toImage(), before);
     }
 
-  private:
+private:
     [[nodiscard]] QStringList titlesShown() const
     {
         QStringList titles;

@@ -11,7 +11,7 @@
 // what it writes to standard output and standard error.
 class BatchFixture
 {
-  public:
+public:
     struct Run
     {
         int status = -1;
@@ -32,6 +32,6 @@ class BatchFixture
     // The output rows of a run, without the header.
     static QStringList rows(const Run& run);
 
-  private:
+private:
     QTemporaryDir dir_;
 };

@@ -46,7 +46,7 @@ class TestBatchRun : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void exampleFile();
     void statuses_data();
     void statuses();

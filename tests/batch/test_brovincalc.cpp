@@ -42,7 +42,7 @@ class TestBrovinCalc : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void exitStatus_data();
     void exitStatus();
     void plotsWithoutADisplay();

@@ -33,7 +33,7 @@ class TestCsvReader : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void records_data();
     void records();
     void problems_data();

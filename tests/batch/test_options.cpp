@@ -40,7 +40,7 @@ class TestOptions : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void readOptions_data();
     void readOptions();
     void helpHasARussianLinePerOption();

@@ -63,7 +63,7 @@ class TestSvgPlot : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void plot_data();
     void plot();
     void fileNames_data();

@@ -21,7 +21,7 @@ class ChaosDriver : public QObject
 {
     Q_OBJECT
 
-  public:
+public:
     ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts& texts);
 
     // Plays event `number` and checks the window; the problem found, or the empty text.
@@ -30,7 +30,7 @@ class ChaosDriver : public QObject
     // What the run went through, to see that it reaches the paths it should.
     [[nodiscard]] QString summary() const;
 
-  private:
+private:
     using Event = QString (ChaosDriver::*)();
     struct WeightedEvent
     {

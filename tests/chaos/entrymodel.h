@@ -19,7 +19,7 @@
 
 class EntryModel
 {
-  public:
+public:
     explicit EntryModel(int year);
 
     void rebuild(std::int64_t count);
@@ -37,7 +37,7 @@ class EntryModel
     // The largest count the lists are built for.
     static constexpr std::int64_t kLargestCount = 32767;
 
-  private:
+private:
     [[nodiscard]] std::optional<QString> askDate(int row, ExchangeReader& boxes) const;
     [[nodiscard]] std::optional<QString> askSeverity(int row, ExchangeReader& boxes) const;
 

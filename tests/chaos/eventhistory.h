@@ -11,13 +11,13 @@
 
 class EventHistory
 {
-  public:
+public:
     void begin(int number, const QString& event);
     void note(const QList<Exchange>& exchanges);
     [[nodiscard]] QString report() const;
 
     static constexpr qsizetype kKept = 12;
 
-  private:
+private:
     QStringList m_events;
 };

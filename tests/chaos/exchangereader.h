@@ -12,7 +12,7 @@
 
 class ExchangeReader
 {
-  public:
+public:
     explicit ExchangeReader(const QList<Exchange>& exchanges);
 
     // The next box must be an input box with this title and text offered: its answer.
@@ -35,7 +35,7 @@ class ExchangeReader
     // The first problem, or one for boxes left over; empty when every box was expected.
     [[nodiscard]] QString finish() const;
 
-  private:
+private:
     [[nodiscard]] QString describeNext() const;
 
     const QList<Exchange> m_exchanges;

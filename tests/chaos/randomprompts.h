@@ -21,7 +21,7 @@ struct Exchange
 
 class RandomPrompts final : public Prompts
 {
-  public:
+public:
     explicit RandomPrompts(RandomTexts& texts);
 
     [[nodiscard]] QString ask(const QString& prompt, const QString& title,
@@ -39,7 +39,7 @@ class RandomPrompts final : public Prompts
     // Asks within one event after which the endless dialogues get answers that end them.
     static constexpr int kPatience = 12;
 
-  private:
+private:
     [[nodiscard]] QString answerFor(const QString& title, const QString& defaultText);
     [[nodiscard]] QString destructionDate(const QString& defaultText);
 

@@ -13,7 +13,7 @@ inline constexpr int kChaosYear = 2024;
 
 class RandomTexts
 {
-  public:
+public:
     explicit RandomTexts(QRandomGenerator& random);
 
     [[nodiscard]] bool chance(int percent);
@@ -50,7 +50,7 @@ class RandomTexts
 
     [[nodiscard]] const QString& megabyteOfDigits();
 
-  private:
+private:
     QRandomGenerator& m_random;
     QString m_megabyte;
 };

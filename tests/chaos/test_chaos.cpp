@@ -36,7 +36,7 @@ class TestChaos : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void randomEventsKeepTheWindowSound();
 };
 

@@ -18,7 +18,7 @@ class MainWindow;
 
 class WindowChecks
 {
-  public:
+public:
     WindowChecks(const MainWindow& window, const EntryModel& model);
 
     // The first problem found, or the empty text.
@@ -28,7 +28,7 @@ class WindowChecks
 
     [[nodiscard]] static int aboutBoxes();
 
-  private:
+private:
     [[nodiscard]] QString period() const;
     [[nodiscard]] QString lists() const;
     [[nodiscard]] QString results() const;

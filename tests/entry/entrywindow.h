@@ -23,17 +23,16 @@ struct EntryWindow
         : currentYear(year), sNx(new QLineEdit(QStringLiteral("3"), &window)),
           sNuch(list(20, QStringLiteral("sNuch"))), sTx(list(80, QStringLiteral("sTx"))),
           sX(list(140, QStringLiteral("sX"))), sR(list(200, QStringLiteral("sR"))),
-          Alluch(new ClickableLabel(&window)),
-          AllsX(new ClickableLabel(&window))
+          Alluch(new ClickableLabel(&window)), AllsX(new ClickableLabel(&window))
     {
         window.resize(300, 260);
         sNx->setObjectName(QStringLiteral("sNx"));
         sNx->setGeometry(20, 10, 100, 24);
         Alluch->setGeometry(140, 10, 60, 24);
         AllsX->setGeometry(210, 10, 60, 24);
-        entry = std::make_unique<AssessmentEntry>(
-            EntryControls{sNx, sNuch, sTx, sX, sR, Alluch, AllsX}, prompts,
-            [this] { return currentYear; });
+        entry =
+            std::make_unique<AssessmentEntry>(EntryControls{sNx, sNuch, sTx, sX, sR, Alluch, AllsX},
+                                              prompts, [this] { return currentYear; });
         installDigitFilter(sNx, prompts);
         entry->rebuildLists();
     }

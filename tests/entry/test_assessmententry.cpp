@@ -46,6 +46,7 @@ private Q_SLOTS:
 
 void TestAssessmentEntry::askDate_data()
 {
+    // clang-format off
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("current");
@@ -78,6 +79,7 @@ void TestAssessmentEntry::askDate_data()
                                          << QStringList();
     QTest::newRow("comma is no separator") << 2023 << 0 << blank << "12,7" << blank << false
                                            << QStringList{boxes::dateError("12,7")};
+    // clang-format on
 }
 
 void TestAssessmentEntry::askDate()
@@ -109,6 +111,7 @@ void TestAssessmentEntry::askDate()
 
 void TestAssessmentEntry::askSeverity_data()
 {
+    // clang-format off
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("answer");
@@ -138,6 +141,7 @@ void TestAssessmentEntry::askSeverity_data()
     QTest::newRow("tiny negative refused")
         << 1 << blank << "-0.001" << Result() << QStringList{boxes::rangeError("-0.001")};
     QTest::newRow("Cancel is silent") << 1 << blank << "" << Result() << QStringList();
+    // clang-format on
 }
 
 void TestAssessmentEntry::askSeverity()
@@ -161,6 +165,7 @@ void TestAssessmentEntry::askSeverity()
 
 void TestAssessmentEntry::selectionHandlers_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("dateBefore");
     QTest::addColumn<QString>("severityBefore");
@@ -230,6 +235,7 @@ void TestAssessmentEntry::selectionHandlers_data()
     QTest::newRow("sNuch: the empty text stays empty")
         << "sNuch" << "" << "" << QStringList{"", ""}
         << QStringList{date(2, ""), dateError(""), severity(2, "")} << "" << "";
+    // clang-format on
 }
 
 void TestAssessmentEntry::selectionHandlers()
@@ -265,6 +271,7 @@ void TestAssessmentEntry::selectionHandlers()
 
 void TestAssessmentEntry::bulkEntry_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QStringList>("before");
@@ -303,6 +310,7 @@ void TestAssessmentEntry::bulkEntry_data()
         << "Alluch" << "" << QStringList() << QStringList() << QStringList() << QStringList();
     QTest::newRow("severities: count 0 opens nothing")
         << "AllsX" << "0" << QStringList() << QStringList() << QStringList() << QStringList();
+    // clang-format on
 }
 
 void TestAssessmentEntry::bulkEntry()
@@ -340,6 +348,7 @@ void TestAssessmentEntry::bulkEntry()
 
 void TestAssessmentEntry::rebuildFromTyping_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("start");
     QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<QList<int>>("counts"); // the count after each rebuild
@@ -386,6 +395,7 @@ void TestAssessmentEntry::rebuildFromTyping_data()
     refused.addKeyClick(Qt::Key_Backspace);
     refused.addKeyClick(Qt::Key_Minus);
     QTest::newRow("refused keys rebuild nothing") << "3" << refused << QList<int>{};
+    // clang-format on
 }
 
 void TestAssessmentEntry::rebuildFromTyping()
@@ -423,6 +433,7 @@ void TestAssessmentEntry::rebuildFromTyping()
 
 void TestAssessmentEntry::rebuildFromPasting_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<int>("count");
 
@@ -435,6 +446,7 @@ void TestAssessmentEntry::rebuildFromPasting_data()
     QTest::newRow("below -32767") << "-40000" << 0;
     QTest::newRow("a word") << "abc" << 0;
     QTest::newRow("huge") << QString(30, QLatin1Char('9')) << 0;
+    // clang-format on
 }
 
 void TestAssessmentEntry::rebuildFromPasting()
@@ -482,6 +494,7 @@ void TestAssessmentEntry::rebuildDiscardsEntriesAndSelection()
 
 void TestAssessmentEntry::clickOnSelectedRowOpensPromptOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("firstAnswers");
     QTest::addColumn<QStringList>("secondAnswers");
@@ -495,6 +508,7 @@ void TestAssessmentEntry::clickOnSelectedRowOpensPromptOnce_data()
     QTest::newRow("sNuch") << "sNuch" << QStringList{"12.7", "15.5"}
                            << QStringList{"13.7", "16"}
                            << QStringList{date(2, "12.7"), severity(2, "15.5")};
+    // clang-format on
 }
 
 void TestAssessmentEntry::clickOnSelectedRowOpensPromptOnce()
@@ -534,8 +548,7 @@ void TestAssessmentEntry::keyboardMoveOpensPrompt()
 
     QTest::keyClick(w.sTx, Qt::Key_Down);
 
-    QCOMPARE(describe(w.prompts.boxes),
-             (QStringList{boxes::date(1, " "), boxes::date(2, " ")}));
+    QCOMPARE(describe(w.prompts.boxes), (QStringList{boxes::date(1, " "), boxes::date(2, " ")}));
     QVERIFY2(w.prompts.problems().isEmpty(), qPrintable(w.prompts.problems()));
     QCOMPARE(EntryWindow::texts(w.sTx), (QStringList{"1.7", "2.7", " "}));
 }

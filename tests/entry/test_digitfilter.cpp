@@ -22,6 +22,7 @@ private Q_SLOTS:
 
 void TestDigitFilter::typedKey_data()
 {
+    // clang-format off
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("text"); // what the platform puts in the key event
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -58,6 +59,7 @@ void TestDigitFilter::typedKey_data()
     QTest::newRow("Shift+Insert pastes") << Qt::Key_Insert << ""
                                          << Qt::KeyboardModifiers(Qt::ShiftModifier) << "5x2"
                                          << 0;
+    // clang-format on
 }
 
 void TestDigitFilter::typedKey()
@@ -82,6 +84,7 @@ void TestDigitFilter::typedKey()
 
 void TestDigitFilter::focusKeysPass_data()
 {
+    // clang-format off
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -91,6 +94,7 @@ void TestDigitFilter::focusKeysPass_data()
         << Qt::Key_Backtab << "" << Qt::KeyboardModifiers(Qt::ShiftModifier);
     QTest::newRow("Shift+Tab with character 11")
         << Qt::Key_Backtab << "\x0b" << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    // clang-format on
 }
 
 void TestDigitFilter::focusKeysPass()

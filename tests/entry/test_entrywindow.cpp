@@ -1,9 +1,9 @@
 // Assessment entry in the real main window: the count typed into sNx, and a whole series
 // entered from the labels and calculated.
 
-#include "listtexts.h"
 #include "boxes.h"
 #include "clickablelabel.h"
+#include "listtexts.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
 
@@ -65,9 +65,9 @@ private Q_SLOTS:
 
         QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
         QCOMPARE(m_prompts.boxes.size(), 8); // the prompts only, no message
-        QCOMPARE(m_prompts.boxes.first(), ScriptedPrompts::input(
-                                              QStringLiteral("Укажите дату  1 учета?"),
-                                              boxes::kDatePrompt, QStringLiteral(" ")));
+        QCOMPARE(m_prompts.boxes.first(),
+                 ScriptedPrompts::input(QStringLiteral("Укажите дату  1 учета?"),
+                                        boxes::kDatePrompt, QStringLiteral(" ")));
         QCOMPARE(rowTexts(w.sTx), (QStringList{"1.7", "8.7", "15.7", "22.7"}));
         QCOMPARE(rowTexts(w.sX), (QStringList{"1", "5", "20", "60"}));
         for (int k = 0; k < 3; ++k)

@@ -4,8 +4,8 @@
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb tests/entry/test_realkeys
 // Elsewhere (offscreen) every case is skipped.
 
-#include "filteredbox.h"
 #include "entrywindow.h"
+#include "filteredbox.h"
 #include "qtprompts.h"
 
 #include <QApplication>
@@ -59,7 +59,6 @@ private:
     QPointer<QDialog> m_closing;
 };
 
-
 bool activate(QWidget& window)
 {
     window.show();
@@ -92,6 +91,7 @@ void TestRealKeys::initTestCase()
 
 void TestRealKeys::keys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key"); // xdotool's name; a 9 follows it to show it was handled
     QTest::addColumn<QString>("box"); // the box held "52" with the cursor after the 5
     QTest::addColumn<QString>("next");
@@ -112,6 +112,7 @@ void TestRealKeys::keys_data()
     QTest::newRow("Shift+Insert pastes") << "shift+Insert" << "5x92" << "" << 0;
     QTest::newRow("Tab") << "Tab" << "52" << "9" << 0;
     QTest::newRow("Shift+Tab") << "shift+Tab" << "52" << "9" << 0;
+    // clang-format on
 }
 
 void TestRealKeys::keys()
@@ -145,8 +146,8 @@ void TestRealKeys::middleClickPastes()
     f.box->setText(QStringLiteral("52"));
     const QPoint at = f.box->mapToGlobal(f.box->rect().center());
 
-    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
-                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("2")}));
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                     QStringLiteral("click"), QStringLiteral("2")}));
 
     // The middle button pastes the selection, unfiltered like the context menu's Paste.
     QTRY_VERIFY(f.box->text().contains(QLatin1String("x4")));
@@ -157,8 +158,8 @@ void TestRealKeys::clickOpensOnePrompt()
 {
     EntryWindow w;
     CancellingPrompts prompts;
-    const AssessmentEntry entry({w.sNx, w.sNuch, w.sTx, w.sX, w.sR, w.Alluch, w.AllsX},
-                                prompts, [] { return 2023; });
+    const AssessmentEntry entry({w.sNx, w.sNuch, w.sTx, w.sX, w.sR, w.Alluch, w.AllsX}, prompts,
+                                [] { return 2023; });
     w.entry.reset(); // only the entry with the real prompts listens
     QVERIFY(activate(w.window));
     const auto clickRow = [&](int row) {
@@ -190,8 +191,8 @@ void TestRealKeys::focusOpensNothing()
 {
     EntryWindow w;
     CancellingPrompts prompts;
-    const AssessmentEntry entry({w.sNx, w.sNuch, w.sTx, w.sX, w.sR, w.Alluch, w.AllsX},
-                                prompts, [] { return 2023; });
+    const AssessmentEntry entry({w.sNx, w.sNuch, w.sTx, w.sX, w.sR, w.Alluch, w.AllsX}, prompts,
+                                [] { return 2023; });
     w.entry.reset();
     QVERIFY(activate(w.window));
     w.sNx->setFocus();

@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             severities.push_back(anyText(in));
             substituted = true;
         } else {
-            dates.push_back(std::to_string(1 + in.next() % 31) + "." + std::to_string(1 + in.next() % 12));
+            dates.push_back(std::to_string(1 + in.next() % 31) + "." +
+                            std::to_string(1 + in.next() % 12));
             severities.push_back(kind % 2 ? "100" : std::to_string(in.next() % 120));
             substituted = true;
         }
@@ -113,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     bool plain = !substituted;
     for (std::int64_t k = 0; plain && k < count; ++k) {
         const double x = brovin::leadingNumber(severities[static_cast<std::size_t>(k)]);
-        if (x == 100.0 || (k > 0 && x == brovin::leadingNumber(severities[static_cast<std::size_t>(k - 1)])))
+        if (x == 100.0 ||
+            (k > 0 && x == brovin::leadingNumber(severities[static_cast<std::size_t>(k - 1)])))
             plain = false;
     }
     if (plain) {

@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     // The same input as the data lines of a file with the three needed columns.
     std::string output;
     std::string diagnostics;
-    SeriesRunner runner(BatchSettings{52, 2025, size % 2 == 1}, [&](std::string_view s) { output += s; },
-                        [&](std::string_view s) { diagnostics += s; });
+    SeriesRunner runner(
+        BatchSettings{52, 2025, size % 2 == 1}, [&](std::string_view s) { output += s; },
+        [&](std::string_view s) { diagnostics += s; });
     runner.writeHeader();
     CsvReader lines(text);
     runner.readFile(lines, Columns{3, 0, 1, 2, std::nullopt}, "input.csv");

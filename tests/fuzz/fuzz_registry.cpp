@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 {
     FuzzedRegistry registry(data, size);
     std::string value = "as it was";
-    const bool read = sysinfo::getKeyValue(registry, RegistryRoot::LocalMachine,
-                                           sysinfo::kToolKey, sysinfo::kToolValue, value);
+    const bool read = sysinfo::getKeyValue(registry, RegistryRoot::LocalMachine, sysinfo::kToolKey,
+                                           sysinfo::kToolValue, value);
     FUZZ_CHECK(read == (size >= 9));
     if (!read) {
         FUZZ_CHECK(value.empty());

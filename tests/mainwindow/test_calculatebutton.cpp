@@ -30,7 +30,6 @@ QStringList regional(const QStringList& texts)
     return result;
 }
 
-
 void setRows(QListWidget* list, const QStringList& texts)
 {
     list->clear();
@@ -43,7 +42,7 @@ class TestCalculateButton : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init()
     {
         m_prompts.reset();

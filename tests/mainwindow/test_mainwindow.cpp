@@ -16,7 +16,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init()
     {
         m_prompts.reset();

@@ -52,7 +52,7 @@ class TestRealPrompts : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void calculationMessageShowsInAMessageBox()
     {
         QtPrompts prompts;

@@ -69,6 +69,7 @@ private Q_SLOTS:
 
 void TestCalculation::workedExamples_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("dates");
     QTest::addColumn<QStringList>("severities");
     QTest::addColumn<QStringList>("rates");
@@ -85,6 +86,7 @@ void TestCalculation::workedExamples_data()
         << QStringList{"10.7", "20.7", "30.7", "9.8"} << QStringList{"20", "20", "100", "100"}
         << QStringList{"0.000", "0.760", "0.041"} << 19.860483 << 38.193236 << 0.266866
         << QStringList{"19.9", "38.19", "0.267"};
+    // clang-format on
 }
 
 void TestCalculation::workedExamples()
@@ -113,6 +115,7 @@ void TestCalculation::workedExamples()
 
 void TestCalculation::outcomes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("dates");
     QTest::addColumn<QStringList>("severities");
@@ -177,6 +180,7 @@ void TestCalculation::outcomes_data()
     QTest::newRow("interval across New Year with years")
         << 2 << QStringList{"30.12.2005", "2.1.2006"} << QStringList{"1", "5"} << Outcome::Completed
         << 0 << QStringList{"0.550"};
+    // clang-format on
 }
 
 void TestCalculation::outcomes()
@@ -199,6 +203,7 @@ void TestCalculation::outcomes()
 
 void TestCalculation::areaMatchesIntegration_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<double>("x1");
@@ -209,6 +214,7 @@ void TestCalculation::areaMatchesIntegration_data()
     QTest::newRow("near the top") << "1.8" << "30.8" << 95.0 << 99.5;
     QTest::newRow("long and flat") << "1.6" << "30.9" << 10.0 << 10.5;
     QTest::newRow("one day") << "1.7" << "2.7" << 30.0 << 60.0;
+    // clang-format on
 }
 
 void TestCalculation::areaMatchesIntegration()
@@ -222,10 +228,13 @@ void TestCalculation::areaMatchesIntegration()
     const std::vector<std::string> s{std::to_string(x1), std::to_string(x2)};
     const Calculation c = calculate(2, 52, d, s, kCommonYear);
     QCOMPARE(c.outcome, Outcome::Completed);
-    const double dt = double(daysBetween(*readDate(d[0], kCommonYear), *readDate(d[1], kCommonYear)));
+    const double dt =
+        double(daysBetween(*readDate(d[0], kCommonYear), *readDate(d[1], kCommonYear)));
     const double expected = integrateLogistic(dt, x1, x2);
     QVERIFY2(std::abs(c.area - expected) / expected < 1e-9,
-             qPrintable(QStringLiteral("area %1, integral %2").arg(c.area, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+             qPrintable(QStringLiteral("area %1, integral %2")
+                            .arg(c.area, 0, 'g', 17)
+                            .arg(expected, 0, 'g', 17)));
 }
 
 void TestCalculation::meanRateIsLogitRiseOverTime()
@@ -278,7 +287,8 @@ void TestCalculation::periodNotPositiveLeavesLoss()
 void TestCalculation::messages()
 {
     QCOMPARE(QString::fromStdString(dateErrorMessage(0)),
-             QStringLiteral("Ошибка ввода Даты учетов(учеты № 1 и  2). Соседние учеты должны различаться!"));
+             QStringLiteral(
+                 "Ошибка ввода Даты учетов(учеты № 1 и  2). Соседние учеты должны различаться!"));
     QCOMPARE(QString::fromStdString(orderErrorMessage(0)),
              QStringLiteral("Ошибка ввода данных (учеты № 1 и  2)."));
     QCOMPARE(QString::fromStdString(orderErrorMessage(9)),
@@ -287,7 +297,8 @@ void TestCalculation::messages()
     c.outcome = Outcome::DateError;
     c.pair = 2;
     QCOMPARE(QString::fromStdString(*messageFor(c)),
-             QStringLiteral("Ошибка ввода Даты учетов(учеты № 3 и  4). Соседние учеты должны различаться!"));
+             QStringLiteral(
+                 "Ошибка ввода Даты учетов(учеты № 3 и  4). Соседние учеты должны различаться!"));
     c.outcome = Outcome::Incomplete;
     QVERIFY(!messageFor(c));
 }

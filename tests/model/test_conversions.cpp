@@ -23,6 +23,7 @@ private Q_SLOTS:
 
 void TestConversions::leadingNumber_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
 
@@ -52,6 +53,7 @@ void TestConversions::leadingNumber_data()
         << QString(400, QLatin1Char('9')) << std::numeric_limits<double>::max();
     QTest::newRow("too small is zero")
         << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << 0.0;
+    // clang-format on
 }
 
 void TestConversions::leadingNumber()
@@ -63,6 +65,7 @@ void TestConversions::leadingNumber()
 
 void TestConversions::wholeNumber_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("expected");
 
@@ -73,6 +76,7 @@ void TestConversions::wholeNumber_data()
                                     << std::numeric_limits<qint64>::max();
     QTest::newRow("huge negative saturates")
         << QStringLiteral("-") + QString(40, QLatin1Char('9')) << std::numeric_limits<qint64>::min();
+    // clang-format on
 }
 
 void TestConversions::wholeNumber()
@@ -84,6 +88,7 @@ void TestConversions::wholeNumber()
 
 void TestConversions::readDate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("currentYear");
     QTest::addColumn<bool>("valid");
@@ -115,6 +120,7 @@ void TestConversions::readDate_data()
     QTest::newRow("blank inside") << "12. 6" << 2025 << false << 0 << 0 << 0;
     QTest::newRow("trailing word") << "12.6abc" << 2025 << false << 0 << 0 << 0;
     QTest::newRow("year 0000") << "1.1.0000" << 2025 << false << 0 << 0 << 0;
+    // clang-format on
 }
 
 void TestConversions::readDate()
@@ -136,6 +142,7 @@ void TestConversions::readDate()
 
 void TestConversions::dayNumber_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("currentYear");
     QTest::addColumn<int>("expected");
@@ -147,6 +154,7 @@ void TestConversions::dayNumber_data()
     QTest::newRow("31.12 common year") << "31.12" << 2025 << 364;
     QTest::newRow("31.12 leap year") << "31.12" << 2024 << 365;
     QTest::newRow("1.7") << "1.7" << 2025 << 181;
+    // clang-format on
 }
 
 void TestConversions::dayNumber()
@@ -161,6 +169,7 @@ void TestConversions::dayNumber()
 
 void TestConversions::daysBetween_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<qint64>("expected");
@@ -172,6 +181,7 @@ void TestConversions::daysBetween_data()
     QTest::newRow("a year and a month") << "1.6.2005" << "1.7.2006" << qint64(395);
     QTest::newRow("across a leap day") << "28.2.2024" << "1.3.2024" << qint64(2);
     QTest::newRow("far apart") << "1.1.0001" << "31.12.9999" << qint64(3652058);
+    // clang-format on
 }
 
 void TestConversions::daysBetween()

@@ -19,6 +19,7 @@ private Q_SLOTS:
 
 void TestFormat::formatNumber_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<Pattern>("pattern");
     QTest::addColumn<QString>("separator");
@@ -55,6 +56,7 @@ void TestFormat::formatNumber_data()
                           "768467546703537516986049910576551282076245490090389328944075868508455"
                           "133942304583236903222948165808559332123348274797826204144723168738177"
                           "180919299881250404026184124858368.0");
+    // clang-format on
 }
 
 void TestFormat::formatNumber()

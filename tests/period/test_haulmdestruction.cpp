@@ -71,7 +71,7 @@ class TestHaulmDestruction : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void dialogue_data();
     void dialogue();
     void spel7AgainRunsTheDialogueAgain();

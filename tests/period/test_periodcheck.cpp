@@ -50,7 +50,7 @@ class TestPeriodCheck : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void ripenessGroups_data();
     void ripenessGroups();
     void typedPeriodKeepsTheGroup();

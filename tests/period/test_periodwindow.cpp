@@ -50,7 +50,7 @@ class TestPeriodWindow : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void typedPeriodAfterAGroup();
     void haulmDestructionInTheWindowYear_data();
     void haulmDestructionInTheWindowYear();

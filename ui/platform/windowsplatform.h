@@ -8,9 +8,10 @@
 class WindowsPlatform final : public SystemPlatform
 {
 public:
-    [[nodiscard]] std::optional<RegistryValue>
-    readRegistryValue(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
-                      std::span<char> buffer) override;
+    [[nodiscard]] std::optional<RegistryValue> readRegistryValue(RegistryRoot root,
+                                                                 const std::string& keyPath,
+                                                                 const std::string& valueName,
+                                                                 std::span<char> buffer) override;
     [[nodiscard]] bool isFile(const std::string& path) override;
     [[nodiscard]] bool startProgram(const std::string& path) override;
 

@@ -51,9 +51,9 @@ int main()
 
     // Present on every Windows, for an ordinary user too, and a text value.
     value.clear();
-    const bool read =
-        sysinfo::getKeyValue(platform, RegistryRoot::LocalMachine,
-                             "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", "SystemRoot", value);
+    const bool read = sysinfo::getKeyValue(platform, RegistryRoot::LocalMachine,
+                                           "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+                                           "SystemRoot", value);
     checks.expect(read, "a text value under HKEY_LOCAL_MACHINE is read");
     checks.expect(!value.empty() && value.find('\0') == std::string::npos,
                   "the text value comes without its terminating NUL");
