@@ -3,6 +3,7 @@
 #include "batchrun.h"
 #include "conversions.h"
 #include "options.h"
+#include "svgplotwriter.h"
 
 #include <QGuiApplication>
 
@@ -44,12 +45,14 @@ int main(int argc, char* argv[])
 
     // Fonts for the plots need a GUI application, but never a display.
     std::optional<QGuiApplication> application;
+    std::optional<SvgPlotWriter> plots;
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     if (reading.options.plotDirectory) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietQtMessages);
         application.emplace(qtArgc, qtArgv);
+        plots.emplace(*reading.options.plotDirectory, reading.options.settings.year);
     }
 
     const auto toStdout = [](std::string_view text) {
@@ -58,7 +61,7 @@ int main(int argc, char* argv[])
     const auto toStderr = [](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stderr);
     };
-    const int status = runBatch(reading.options, toStdout, toStderr);
+    const int status = runBatch(reading.options, toStdout, toStderr, plots ? &*plots : nullptr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "brovin-calc: the results could not be written: %s\n",
                      std::strerror(errno));

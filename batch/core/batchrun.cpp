@@ -1,9 +1,5 @@
 #include "batchrun.h"
 
-#include "svgplotwriter.h"
-
-#include <QDir>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -68,7 +64,8 @@ std::optional<Columns> readColumns(CsvReader& reader, const std::string& file, s
 
 } // namespace
 
-int runBatch(const Options& options, const TextSink& output, const TextSink& diagnostics)
+int runBatch(const Options& options, const TextSink& output, const TextSink& diagnostics,
+             PlotOutput* plots)
 {
     const auto unusable = [&](const std::string& reason) {
         diagnostics("brovin-calc: " + reason + "\n");
@@ -90,17 +87,14 @@ int runBatch(const Options& options, const TextSink& output, const TextSink& dia
         if (!readColumns(reader, file, problem))
             return unusable(problem);
     }
-    std::optional<SvgPlotWriter> plots;
-    if (options.plotDirectory) {
-        const QString path = QString::fromStdString(*options.plotDirectory);
-        if (!QDir().mkpath(path))
-            return unusable(*options.plotDirectory + ": the plot folder cannot be made");
-        plots.emplace(QDir(path), options.settings.year);
+    if (plots) {
+        if (const auto reason = plots->prepare())
+            return unusable(*reason);
     }
 
     SeriesRunner runner(options.settings, output, diagnostics);
     if (plots)
-        runner.setPlotWriter([&plots](const Series& series, const Calculation& calculation) {
+        runner.setPlotWriter([plots](const Series& series, const Calculation& calculation) {
             return plots->write(series, calculation);
         });
     bool headerWritten = false;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "calculation.h"
 #include "plotfilenames.h"
-#include "series.h"
+#include "plotoutput.h"
 
 #include <QDir>
 
@@ -11,21 +10,24 @@
 
 namespace brovin::batch {
 
-// Writes the plot of each completed series into one folder, under a file name made from the
-// series name (see PlotFileNames). A file is replaced only once it is written in full.
-class SvgPlotWriter
+// Writes the plot of each completed series into one folder, made if missing, under a file name
+// made from the series name (see PlotFileNames). A file is replaced only once it is written in
+// full.
+class SvgPlotWriter : public PlotOutput
 {
 public:
-    SvgPlotWriter(const QDir& directory, int year);
+    // folder: as given on the command line; year: the year of dates written without one.
+    SvgPlotWriter(const std::string& folder, int year);
 
-    // The reason when the file could not be written.
+    [[nodiscard]] std::optional<std::string> prepare() override;
     [[nodiscard]] std::optional<std::string> write(const Series& series,
-                                                   const Calculation& calculation);
+                                                   const Calculation& calculation) override;
 
 private:
-    QDir directory_;
-    int year_;
-    PlotFileNames names_;
+    std::string m_folder;
+    QDir m_directory;
+    int m_year;
+    PlotFileNames m_names;
 };
 
 } // namespace brovin::batch

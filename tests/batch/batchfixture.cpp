@@ -1,6 +1,10 @@
 #include "batchfixture.h"
 
+#include "svgplotwriter.h"
+
 #include <QFile>
+
+#include <optional>
 
 QString BatchFixture::write(const QString& name, const QByteArray& text)
 {
@@ -16,9 +20,12 @@ BatchFixture::Run BatchFixture::run(brovin::batch::Options options) const
     std::string out;
     std::string err;
     Run result;
+    std::optional<brovin::batch::SvgPlotWriter> plots;
+    if (options.plotDirectory)
+        plots.emplace(*options.plotDirectory, options.settings.year);
     result.status = brovin::batch::runBatch(
         options, [&out](std::string_view text) { out += text; },
-        [&err](std::string_view text) { err += text; });
+        [&err](std::string_view text) { err += text; }, plots ? &*plots : nullptr);
     result.out = QString::fromStdString(out);
     result.err = QString::fromStdString(err);
     return result;
