@@ -12,49 +12,51 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-CsvReader::CsvReader(std::FILE* file) : file_(file), buffer_(kBufferSize) {}
+CsvReader::CsvReader(std::FILE* file) : m_file(file), m_buffer(kBufferSize) {}
 
-CsvReader::CsvReader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
+CsvReader::CsvReader(std::string_view text) : m_pos(text.data()), m_end(text.data() + text.size())
+{
+}
 
 bool CsvReader::refill()
 {
-    if (file_ == nullptr || failed_)
+    if (m_file == nullptr || m_failed)
         return false;
-    const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    const std::size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
     if (got == 0) {
-        failed_ = std::ferror(file_) != 0;
-        error_ = failed_ ? errno : 0;
+        m_failed = std::ferror(m_file) != 0;
+        m_error = m_failed ? errno : 0;
         return false;
     }
-    pos_ = buffer_.data();
-    end_ = pos_ + got;
+    m_pos = m_buffer.data();
+    m_end = m_pos + got;
     return true;
 }
 
 void CsvReader::append(CsvRecord& record, const char* begin, const char* end) const
 {
     const auto length = static_cast<std::size_t>(end - begin);
-    if (record.data_.size() + length > kLongestRecord) {
+    if (record.m_data.size() + length > kLongestRecord) {
         record.flag(CsvRecord::Problem::TooLong);
         return;
     }
-    record.data_.append(begin, length);
+    record.m_data.append(begin, length);
 }
 
 void CsvReader::endRecord(CsvRecord& record, char lineEnd)
 {
-    skipLineFeed_ = lineEnd == '\r';
-    ++line_;
+    m_skipLineFeed = lineEnd == '\r';
+    ++m_line;
     endField(record);
 }
 
 void CsvReader::endField(CsvRecord& record) const
 {
-    if (record.ends_.size() == kMostFields) {
+    if (record.m_ends.size() == kMostFields) {
         record.flag(CsvRecord::Problem::TooLong);
         return;
     }
-    record.ends_.push_back(record.data_.size());
+    record.m_ends.push_back(record.m_data.size());
 }
 
 bool CsvReader::next(CsvRecord& record)
@@ -62,10 +64,10 @@ bool CsvReader::next(CsvRecord& record)
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     State state = State::FieldStart;
     bool any = false; // a character of this record was read
-    record.reset(line_);
+    record.reset(m_line);
 
     for (;;) {
-        if (pos_ == end_ && !refill()) {
+        if (m_pos == m_end && !refill()) {
             if (!any)
                 return false;
             if (state == State::Quoted)
@@ -73,17 +75,17 @@ bool CsvReader::next(CsvRecord& record)
             endField(record);
             return true;
         }
-        if (!started_) {
-            started_ = true;
-            if (std::string_view(pos_, static_cast<std::size_t>(end_ - pos_))
+        if (!m_started) {
+            m_started = true;
+            if (std::string_view(m_pos, static_cast<std::size_t>(m_end - m_pos))
                     .starts_with(kByteOrderMark))
-                pos_ += kByteOrderMark.size();
+                m_pos += kByteOrderMark.size();
             continue;
         }
-        if (skipLineFeed_) {
-            skipLineFeed_ = false;
-            if (*pos_ == '\n') {
-                ++pos_;
+        if (m_skipLineFeed) {
+            m_skipLineFeed = false;
+            if (*m_pos == '\n') {
+                ++m_pos;
                 continue;
             }
         }
@@ -91,23 +93,23 @@ bool CsvReader::next(CsvRecord& record)
 
         if (state == State::Unquoted) {
             // The common case: run to the next character that matters in one step.
-            const char* stop = pos_;
-            while (stop != end_ && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"')
+            const char* stop = m_pos;
+            while (stop != m_end && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"')
                 ++stop;
-            append(record, pos_, stop);
-            pos_ = stop;
-            if (pos_ == end_)
+            append(record, m_pos, stop);
+            m_pos = stop;
+            if (m_pos == m_end)
                 continue;
         } else if (state == State::Quoted) {
-            const char* stop = std::find(pos_, end_, '"');
-            line_ += std::count(pos_, stop, '\n');
-            append(record, pos_, stop);
-            pos_ = stop;
-            if (pos_ == end_)
+            const char* stop = std::find(m_pos, m_end, '"');
+            m_line += std::count(m_pos, stop, '\n');
+            append(record, m_pos, stop);
+            m_pos = stop;
+            if (m_pos == m_end)
                 continue;
         }
 
-        const char c = *pos_++;
+        const char c = *m_pos++;
         switch (state) {
         case State::FieldStart:
         case State::Unquoted:
@@ -119,14 +121,14 @@ bool CsvReader::next(CsvRecord& record)
                 return true;
             } else if (c == '"') {
                 if (state == State::FieldStart) {
-                    record.quoted_ = true;
+                    record.m_quoted = true;
                     state = State::Quoted;
                 } else {
                     record.flag(CsvRecord::Problem::StrayQuote);
-                    append(record, pos_ - 1, pos_);
+                    append(record, m_pos - 1, m_pos);
                 }
             } else {
-                append(record, pos_ - 1, pos_);
+                append(record, m_pos - 1, m_pos);
                 state = State::Unquoted;
             }
             break;
@@ -135,7 +137,7 @@ bool CsvReader::next(CsvRecord& record)
             break;
         case State::QuoteInQuoted:
             if (c == '"') {
-                append(record, pos_ - 1, pos_);
+                append(record, m_pos - 1, m_pos);
                 state = State::Quoted;
             } else if (c == ',') {
                 endField(record);
@@ -145,7 +147,7 @@ bool CsvReader::next(CsvRecord& record)
                 return true;
             } else {
                 record.flag(CsvRecord::Problem::TextAfterQuote);
-                append(record, pos_ - 1, pos_);
+                append(record, m_pos - 1, m_pos);
                 state = State::Unquoted;
             }
             break;

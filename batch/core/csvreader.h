@@ -29,9 +29,9 @@ public:
     bool next(CsvRecord& record);
 
     // The file could not be read (an error other than its end).
-    [[nodiscard]] bool failed() const { return failed_; }
+    [[nodiscard]] bool failed() const { return m_failed; }
     // The system's error number when failed.
-    [[nodiscard]] int error() const { return error_; }
+    [[nodiscard]] int error() const { return m_error; }
 
 private:
     bool refill();
@@ -40,15 +40,15 @@ private:
     // The line ends with this character (CR or LF) after the record's last field.
     void endRecord(CsvRecord& record, char lineEnd);
 
-    std::FILE* file_ = nullptr;
-    std::vector<char> buffer_;
-    const char* pos_ = nullptr;
-    const char* end_ = nullptr;
-    std::int64_t line_ = 1;
-    bool skipLineFeed_ = false; // the last record ended with CR: an LF right after belongs to it
-    bool started_ = false;
-    bool failed_ = false;
-    int error_ = 0;
+    std::FILE* m_file = nullptr;
+    std::vector<char> m_buffer;
+    const char* m_pos = nullptr;
+    const char* m_end = nullptr;
+    std::int64_t m_line = 1;
+    bool m_skipLineFeed = false; // the last record ended with CR: an LF right after belongs to it
+    bool m_started = false;
+    bool m_failed = false;
+    int m_error = 0;
 };
 
 } // namespace brovin::batch

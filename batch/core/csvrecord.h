@@ -21,18 +21,18 @@ public:
         TooLong,        // more characters or fields than any sensible line holds
     };
 
-    [[nodiscard]] std::size_t size() const { return ends_.size(); }
+    [[nodiscard]] std::size_t size() const { return m_ends.size(); }
     [[nodiscard]] std::string_view field(std::size_t index) const
     {
-        const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
-        return std::string_view(data_).substr(begin, ends_[index] - begin);
+        const std::size_t begin = index == 0 ? 0 : m_ends[index - 1];
+        return std::string_view(m_data).substr(begin, m_ends[index] - begin);
     }
-    [[nodiscard]] std::int64_t line() const { return line_; }
-    [[nodiscard]] Problem problem() const { return problem_; }
+    [[nodiscard]] std::int64_t line() const { return m_line; }
+    [[nodiscard]] Problem problem() const { return m_problem; }
     // A line without a single character: it holds no data.
     [[nodiscard]] bool isBlankLine() const
     {
-        return ends_.size() == 1 && ends_[0] == 0 && !quoted_;
+        return m_ends.size() == 1 && m_ends[0] == 0 && !m_quoted;
     }
 
 private:
@@ -40,23 +40,23 @@ private:
 
     void reset(std::int64_t line)
     {
-        data_.clear();
-        ends_.clear();
-        line_ = line;
-        problem_ = Problem::None;
-        quoted_ = false;
+        m_data.clear();
+        m_ends.clear();
+        m_line = line;
+        m_problem = Problem::None;
+        m_quoted = false;
     }
     void flag(Problem problem)
     {
-        if (problem_ == Problem::None)
-            problem_ = problem;
+        if (m_problem == Problem::None)
+            m_problem = problem;
     }
 
-    std::string data_;              // the fields' characters, one after another
-    std::vector<std::size_t> ends_; // where each field ends in data_
-    std::int64_t line_ = 0;
-    Problem problem_ = Problem::None;
-    bool quoted_ = false; // some field was quoted: "" alone is not a blank line
+    std::string m_data;              // the fields' characters, one after another
+    std::vector<std::size_t> m_ends; // where each field ends in m_data
+    std::int64_t m_line = 0;
+    Problem m_problem = Problem::None;
+    bool m_quoted = false; // some field was quoted: "" alone is not a blank line
 };
 
 // A short English description of a quoting problem, for the error report.

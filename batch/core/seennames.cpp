@@ -16,26 +16,26 @@ std::uint64_t hashOf(std::string_view name)
 
 bool SeenNames::insert(std::string_view name)
 {
-    if ((used_ + 1) * 2 > slots_.size())
+    if ((m_used + 1) * 2 > m_slots.size())
         grow();
     return insertHash(hashOf(name));
 }
 
 void SeenNames::clear()
 {
-    slots_.clear();
-    used_ = 0;
+    m_slots.clear();
+    m_used = 0;
 }
 
 bool SeenNames::insertHash(std::uint64_t hash)
 {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == hash)
+        if (m_slots[i] == hash)
             return false;
-        if (slots_[i] == 0) {
-            slots_[i] = hash;
-            ++used_;
+        if (m_slots[i] == 0) {
+            m_slots[i] = hash;
+            ++m_used;
             return true;
         }
     }
@@ -43,9 +43,9 @@ bool SeenNames::insertHash(std::uint64_t hash)
 
 void SeenNames::grow()
 {
-    std::vector<std::uint64_t> old(slots_.empty() ? 1024 : slots_.size() * 2, 0);
-    old.swap(slots_);
-    used_ = 0;
+    std::vector<std::uint64_t> old(m_slots.empty() ? 1024 : m_slots.size() * 2, 0);
+    old.swap(m_slots);
+    m_used = 0;
     for (const std::uint64_t hash : old)
         if (hash != 0)
             insertHash(hash);

@@ -21,8 +21,8 @@ private:
     void grow();
     bool insertHash(std::uint64_t hash);
 
-    std::vector<std::uint64_t> slots_; // 0 marks a free slot
-    std::size_t used_ = 0;
+    std::vector<std::uint64_t> m_slots; // 0 marks a free slot
+    std::size_t m_used = 0;
 };
 
 } // namespace brovin::batch

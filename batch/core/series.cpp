@@ -4,23 +4,23 @@ namespace brovin::batch {
 
 void Series::start(std::string_view name, std::int64_t line)
 {
-    name_.assign(name);
-    firstLine_ = line;
-    rows_ = 0;
-    period_ = 0;
-    problem_.clear();
+    m_name.assign(name);
+    m_firstLine = line;
+    m_rows = 0;
+    m_period = 0;
+    m_problem.clear();
 }
 
 void Series::store(std::string_view date, std::string_view severity)
 {
-    if (rows_ == dates_.size()) {
-        dates_.emplace_back(date);
-        severities_.emplace_back(severity);
+    if (m_rows == m_dates.size()) {
+        m_dates.emplace_back(date);
+        m_severities.emplace_back(severity);
     } else {
-        dates_[rows_].assign(date); // reuses the string's storage
-        severities_[rows_].assign(severity);
+        m_dates[m_rows].assign(date); // reuses the string's storage
+        m_severities[m_rows].assign(severity);
     }
-    ++rows_;
+    ++m_rows;
 }
 
 void Series::addRow(std::string_view date, std::string_view severity)
@@ -36,8 +36,8 @@ void Series::addUnreadableRow(std::string_view reason)
 
 void Series::reject(std::string_view reason)
 {
-    if (problem_.empty())
-        problem_.assign(reason);
+    if (m_problem.empty())
+        m_problem.assign(reason);
 }
 
 } // namespace brovin::batch

@@ -22,30 +22,30 @@ public:
     void addUnreadableRow(std::string_view reason);
     // Marks the series as invalid input without adding a row.
     void reject(std::string_view reason);
-    void setPeriod(int period) { period_ = period; }
+    void setPeriod(int period) { m_period = period; }
 
-    [[nodiscard]] const std::string& name() const { return name_; }
-    [[nodiscard]] std::int64_t firstLine() const { return firstLine_; }
-    [[nodiscard]] std::size_t rows() const { return rows_; }
-    [[nodiscard]] int period() const { return period_; }
-    [[nodiscard]] bool readable() const { return problem_.empty(); }
-    [[nodiscard]] const std::string& problem() const { return problem_; }
-    [[nodiscard]] std::span<const std::string> dates() const { return {dates_.data(), rows_}; }
+    [[nodiscard]] const std::string& name() const { return m_name; }
+    [[nodiscard]] std::int64_t firstLine() const { return m_firstLine; }
+    [[nodiscard]] std::size_t rows() const { return m_rows; }
+    [[nodiscard]] int period() const { return m_period; }
+    [[nodiscard]] bool readable() const { return m_problem.empty(); }
+    [[nodiscard]] const std::string& problem() const { return m_problem; }
+    [[nodiscard]] std::span<const std::string> dates() const { return {m_dates.data(), m_rows}; }
     [[nodiscard]] std::span<const std::string> severities() const
     {
-        return {severities_.data(), rows_};
+        return {m_severities.data(), m_rows};
     }
 
 private:
     void store(std::string_view date, std::string_view severity);
 
-    std::string name_;
-    std::int64_t firstLine_ = 0;
-    std::size_t rows_ = 0;
-    int period_ = 0;
-    std::string problem_;
-    std::vector<std::string> dates_;
-    std::vector<std::string> severities_;
+    std::string m_name;
+    std::int64_t m_firstLine = 0;
+    std::size_t m_rows = 0;
+    int m_period = 0;
+    std::string m_problem;
+    std::vector<std::string> m_dates;
+    std::vector<std::string> m_severities;
 };
 
 } // namespace brovin::batch

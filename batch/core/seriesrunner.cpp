@@ -28,27 +28,27 @@ std::string quoted(std::string_view text)
 } // namespace
 
 SeriesRunner::SeriesRunner(const BatchSettings& settings, TextSink output, TextSink diagnostics)
-    : settings_(settings), output_(std::move(output)), diagnostics_(std::move(diagnostics))
+    : m_settings(settings), m_output(std::move(output)), m_diagnostics(std::move(diagnostics))
 {
 }
 
 void SeriesRunner::writeHeader()
 {
-    buffer_ += kResultHeader;
+    m_buffer += kResultHeader;
 }
 
 void SeriesRunner::flush()
 {
-    if (!buffer_.empty())
-        output_(buffer_);
-    buffer_.clear();
+    if (!m_buffer.empty())
+        m_output(m_buffer);
+    m_buffer.clear();
 }
 
 void SeriesRunner::readFile(CsvReader& reader, const Columns& columns, std::string_view fileName)
 {
-    fileName_.assign(fileName);
-    seen_.clear();
-    seriesOpen_ = false;
+    m_fileName.assign(fileName);
+    m_seen.clear();
+    m_seriesOpen = false;
     CsvRecord record;
     std::int64_t lastLine = 0;
     while (reader.next(record)) {
@@ -60,9 +60,9 @@ void SeriesRunner::readFile(CsvReader& reader, const Columns& columns, std::stri
         const std::string reason =
             std::string("reading stopped after this line: ") + std::strerror(reader.error());
         report(lastLine, reason);
-        if (seriesOpen_)
-            series_.reject("line " + std::to_string(lastLine) + ": " + reason);
-        anyInvalid_ = true;
+        if (m_seriesOpen)
+            m_series.reject("line " + std::to_string(lastLine) + ": " + reason);
+        m_anyInvalid = true;
     }
     finishSeries();
 }
@@ -72,9 +72,9 @@ void SeriesRunner::readRecord(const CsvRecord& record, const Columns& columns)
     const std::int64_t line = record.line();
     // A line too short to name its series belongs to the series being read.
     const std::string_view name = record.size() > columns.series ? record.field(columns.series)
-                                  : seriesOpen_                  ? std::string_view(series_.name())
+                                  : m_seriesOpen                 ? std::string_view(m_series.name())
                                                                  : std::string_view();
-    if (!seriesOpen_ || name != series_.name()) {
+    if (!m_seriesOpen || name != m_series.name()) {
         finishSeries();
         startSeries(name, line);
     }
@@ -98,9 +98,9 @@ void SeriesRunner::readRecord(const CsvRecord& record, const Columns& columns)
         rejectLine(line, "the line is not UTF-8 text");
         return;
     }
-    if (series_.rows() == 0)
+    if (m_series.rows() == 0)
         readPeriodOf(period, line);
-    series_.addRow(date, severity);
+    m_series.addRow(date, severity);
 }
 
 void SeriesRunner::readPeriodOf(std::string_view text, std::int64_t line)
@@ -110,65 +110,65 @@ void SeriesRunner::readPeriodOf(std::string_view text, std::int64_t line)
         return; // the series keeps the default period
     const PeriodReading reading = readPeriod(text);
     if (reading.verdict == PeriodReading::Verdict::Accepted) {
-        series_.setPeriod(std::stoi(reading.text));
+        m_series.setPeriod(std::stoi(reading.text));
         return;
     }
     const std::string problem = "the period " + std::string(text) + " is longer than " +
                                 std::to_string(kLongestPeriod) + " days";
     report(line, problem);
-    series_.reject("line " + std::to_string(line) + ": " + problem);
+    m_series.reject("line " + std::to_string(line) + ": " + problem);
 }
 
 void SeriesRunner::rejectLine(std::int64_t line, const std::string& reason)
 {
     report(line, reason);
-    series_.addUnreadableRow("line " + std::to_string(line) + ": " + reason);
+    m_series.addUnreadableRow("line " + std::to_string(line) + ": " + reason);
 }
 
 void SeriesRunner::startSeries(std::string_view name, std::int64_t line)
 {
-    series_.start(name, line);
-    series_.setPeriod(settings_.defaultPeriod);
-    seriesOpen_ = true;
-    if (!seen_.insert(name)) {
+    m_series.start(name, line);
+    m_series.setPeriod(m_settings.defaultPeriod);
+    m_seriesOpen = true;
+    if (!m_seen.insert(name)) {
         const std::string reason = "the rows of this series are not together: it appeared before";
         report(line, reason);
-        series_.reject("line " + std::to_string(line) + ": " + reason);
+        m_series.reject("line " + std::to_string(line) + ": " + reason);
     }
 }
 
 void SeriesRunner::finishSeries()
 {
-    if (!seriesOpen_)
+    if (!m_seriesOpen)
         return;
-    seriesOpen_ = false;
-    if (!series_.readable()) {
-        anyInvalid_ = true;
-        appendInvalidRow(buffer_, series_);
+    m_seriesOpen = false;
+    if (!m_series.readable()) {
+        m_anyInvalid = true;
+        appendInvalidRow(m_buffer, m_series);
     } else {
         const Calculation calculation =
-            calculate(static_cast<std::int64_t>(series_.rows()), series_.period(), series_.dates(),
-                      series_.severities(), settings_.year);
-        appendResultRow(buffer_, series_, calculation, settings_.precise);
-        if (plot_ && calculation.outcome == Outcome::Completed) {
-            if (const auto failure = plot_(series_, calculation)) {
-                diagnostics_(*failure + "\n");
-                anyPlotFailed_ = true;
+            calculate(static_cast<std::int64_t>(m_series.rows()), m_series.period(),
+                      m_series.dates(), m_series.severities(), m_settings.year);
+        appendResultRow(m_buffer, m_series, calculation, m_settings.precise);
+        if (m_plot && calculation.outcome == Outcome::Completed) {
+            if (const auto failure = m_plot(m_series, calculation)) {
+                m_diagnostics(*failure + "\n");
+                m_anyPlotFailed = true;
             }
         }
     }
-    if (buffer_.size() >= kFlushSize)
+    if (m_buffer.size() >= kFlushSize)
         flush();
 }
 
 void SeriesRunner::report(std::int64_t line, std::string_view text)
 {
-    std::string message = fileName_ + ":" + std::to_string(line) + ": ";
+    std::string message = m_fileName + ":" + std::to_string(line) + ": ";
     message += text;
-    if (seriesOpen_)
-        message += " (series " + quoted(series_.name()) + ")";
+    if (m_seriesOpen)
+        message += " (series " + quoted(m_series.name()) + ")";
     message += '\n';
-    diagnostics_(message);
+    m_diagnostics(message);
 }
 
 } // namespace brovin::batch

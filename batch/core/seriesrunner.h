@@ -30,7 +30,7 @@ class SeriesRunner
 public:
     SeriesRunner(const BatchSettings& settings, TextSink output, TextSink diagnostics);
 
-    void setPlotWriter(PlotWriter writer) { plot_ = std::move(writer); }
+    void setPlotWriter(PlotWriter writer) { m_plot = std::move(writer); }
 
     void writeHeader();
     // Reads the lines after the header of one file. Series do not continue from one file into
@@ -40,9 +40,9 @@ public:
     void flush();
 
     // Some line could not be read, so some series is invalid input.
-    [[nodiscard]] bool anyInvalid() const { return anyInvalid_; }
+    [[nodiscard]] bool anyInvalid() const { return m_anyInvalid; }
     // Some plot could not be written.
-    [[nodiscard]] bool anyPlotFailed() const { return anyPlotFailed_; }
+    [[nodiscard]] bool anyPlotFailed() const { return m_anyPlotFailed; }
 
 private:
     void readRecord(const CsvRecord& record, const Columns& columns);
@@ -52,17 +52,17 @@ private:
     void rejectLine(std::int64_t line, const std::string& reason);
     void report(std::int64_t line, std::string_view text);
 
-    BatchSettings settings_;
-    TextSink output_;
-    TextSink diagnostics_;
-    PlotWriter plot_;
-    std::string buffer_;
-    std::string fileName_;
-    Series series_;
-    bool seriesOpen_ = false;
-    SeenNames seen_;
-    bool anyInvalid_ = false;
-    bool anyPlotFailed_ = false;
+    BatchSettings m_settings;
+    TextSink m_output;
+    TextSink m_diagnostics;
+    PlotWriter m_plot;
+    std::string m_buffer;
+    std::string m_fileName;
+    Series m_series;
+    bool m_seriesOpen = false;
+    SeenNames m_seen;
+    bool m_anyInvalid = false;
+    bool m_anyPlotFailed = false;
 };
 
 } // namespace brovin::batch

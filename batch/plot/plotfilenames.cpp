@@ -37,9 +37,9 @@ QString PlotFileNames::take(std::string_view seriesName)
 {
     const QString stem = stemOf(seriesName);
     QString name = stem + QStringLiteral(".svg");
-    for (int n = 2; taken_.contains(name.toLower()); ++n)
+    for (int n = 2; m_taken.contains(name.toLower()); ++n)
         name = stem + u'-' + QString::number(n) + QStringLiteral(".svg");
-    taken_.insert(name.toLower());
+    m_taken.insert(name.toLower());
     return name;
 }
 

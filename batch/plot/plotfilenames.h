@@ -18,7 +18,7 @@ public:
     [[nodiscard]] QString take(std::string_view seriesName);
 
 private:
-    QSet<QString> taken_; // in lower case
+    QSet<QString> m_taken; // in lower case
 };
 
 } // namespace brovin::batch

@@ -75,12 +75,12 @@ public:
     explicit Scale(double lastDay)
     {
         const double pad = std::max(lastDay * 0.03, 0.5);
-        first_ = -pad;
-        span_ = lastDay + 2 * pad;
+        m_first = -pad;
+        m_span = lastDay + 2 * pad;
     }
     [[nodiscard]] double x(double day) const
     {
-        return kFrame.left() + (day - first_) / span_ * kFrame.width();
+        return kFrame.left() + (day - m_first) / m_span * kFrame.width();
     }
     [[nodiscard]] static double y(double percent)
     {
@@ -88,8 +88,8 @@ public:
     }
 
 private:
-    double first_ = 0.0;
-    double span_ = 1.0;
+    double m_first = 0.0;
+    double m_span = 1.0;
 };
 
 QString dateLabel(const CalendarDate& date, bool withYear)

@@ -8,7 +8,7 @@
 
 QString BatchFixture::write(const QString& name, const QByteArray& text)
 {
-    const QString path = dir_.filePath(name);
+    const QString path = m_dir.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(text);

@@ -23,7 +23,7 @@ public:
 
     // Writes a file into the temporary folder and gives its path.
     QString write(const QString& name, const QByteArray& text);
-    [[nodiscard]] QString path(const QString& name) const { return dir_.filePath(name); }
+    [[nodiscard]] QString path(const QString& name) const { return m_dir.filePath(name); }
 
     Run run(brovin::batch::Options options) const;
     // Runs one file with this text and otherwise default options (year kYear).
@@ -33,5 +33,5 @@ public:
     static QStringList rows(const Run& run);
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
