@@ -1,19 +1,13 @@
 #include "columns.h"
 
+#include "text.h"
+
 #include <array>
 #include <utility>
 
 namespace brovin::batch {
 
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool sameName(std::string_view text, std::string_view name)
 {

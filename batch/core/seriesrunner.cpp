@@ -2,6 +2,7 @@
 
 #include "periodrule.h"
 #include "resultrow.h"
+#include "text.h"
 #include "utf8.h"
 
 #include <cstring>
@@ -11,14 +12,6 @@ namespace brovin::batch {
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string quoted(std::string_view text)
 {
