@@ -173,19 +173,29 @@ void drawGrid(QPainter& painter)
     painter.restore();
 }
 
+// The logistic curve of one interval as points on the picture, about one every 3 pixels.
+std::vector<QPointF> curvePoints(const Scale& scale, const Interval& interval)
+{
+    const double width = scale.x(interval.t2) - scale.x(interval.t1);
+    const int steps = std::clamp(static_cast<int>(width / 3), 8, 200);
+    std::vector<QPointF> points;
+    points.reserve(static_cast<std::size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double t = interval.t1 + (interval.t2 - interval.t1) * i / steps;
+        points.emplace_back(scale.x(t), Scale::y(100.0 * interval.share(t)));
+    }
+    return points;
+}
+
 void drawArea(QPainter& painter, const Scale& scale, const std::vector<Interval>& intervals)
 {
     // An outline of the same colour closes the hairline seams between neighbouring shapes.
     painter.setPen(QPen(QColor::fromRgba(kAreaColour), 0.8));
     painter.setBrush(QColor::fromRgba(kAreaColour));
     for (const Interval& interval : intervals) {
-        const double width = scale.x(interval.t2) - scale.x(interval.t1);
-        const int steps = std::clamp(static_cast<int>(width / 3), 8, 200);
         QPainterPath area(QPointF(scale.x(interval.t1), Scale::y(0)));
-        for (int i = 0; i <= steps; ++i) {
-            const double t = interval.t1 + (interval.t2 - interval.t1) * i / steps;
-            area.lineTo(scale.x(t), Scale::y(100.0 * interval.share(t)));
-        }
+        for (const QPointF& point : curvePoints(scale, interval))
+            area.lineTo(point);
         area.lineTo(scale.x(interval.t2), Scale::y(0));
         area.closeSubpath();
         painter.drawPath(area);
@@ -198,11 +208,7 @@ void drawCurve(QPainter& painter, const Scale& scale, const std::vector<Interval
         return;
     QPainterPath curve;
     for (const Interval& interval : intervals) {
-        const double width = scale.x(interval.t2) - scale.x(interval.t1);
-        const int steps = std::clamp(static_cast<int>(width / 3), 8, 200);
-        for (int i = 0; i <= steps; ++i) {
-            const double t = interval.t1 + (interval.t2 - interval.t1) * i / steps;
-            const QPointF point(scale.x(t), Scale::y(100.0 * interval.share(t)));
+        for (const QPointF& point : curvePoints(scale, interval)) {
             if (curve.elementCount() == 0)
                 curve.moveTo(point);
             else
