@@ -3,7 +3,8 @@
 #include "batchrun.h"
 #include "conversions.h"
 #include "options.h"
-#include "svgplotwriter.h"
+#include "plotfolder.h"
+#include "progressplot.h"
 
 #include <QGuiApplication>
 
@@ -24,44 +25,50 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::fprintf(stderr, "brovin-calc: %s\n", qPrintable(message));
 }
 
+void write(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     using namespace brovin::batch;
 
+    const std::vector<PlotFormat> formats = availablePlotFormats();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const OptionsReading reading = readOptions(arguments, brovin::systemYear());
+    const OptionsReading reading = readOptions(arguments, brovin::systemYear(), formats);
     if (!reading.problem.empty()) {
         std::fprintf(stderr, "brovin-calc: %s\nTry 'brovin-calc --help' for more information.\n",
                      reading.problem.c_str());
         return kUnusable;
     }
-    if (reading.options.help) {
-        const std::string_view help = helpText();
-        std::fwrite(help.data(), 1, help.size(), stdout);
-        return kAllRead;
+    const Options& options = reading.options;
+    if (options.help) {
+        write(stdout, helpText(formats));
+        return kAllCompleted;
+    }
+    if (options.version) {
+        write(stdout, "brovin-calc (" BROVIN_APPLICATION_NAME ") " BROVIN_VERSION "\n");
+        return kAllCompleted;
     }
 
     // Fonts for the plots need a GUI application, but never a display.
     std::optional<QGuiApplication> application;
-    std::optional<SvgPlotWriter> plots;
+    std::optional<PlotFolder> plots;
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    if (reading.options.plotDirectory) {
+    if (options.plotDirectory) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietQtMessages);
         application.emplace(qtArgc, qtArgv);
-        plots.emplace(*reading.options.plotDirectory, reading.options.settings.year);
+        plots.emplace(*options.plotDirectory, options.plot);
     }
 
-    const auto toStdout = [](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    };
-    const auto toStderr = [](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stderr);
-    };
-    const int status = runBatch(reading.options, toStdout, toStderr, plots ? &*plots : nullptr);
+    const int status = runBatch(
+        options, [](std::string_view text) { write(stdout, text); },
+        [](std::string_view text) { write(stderr, text); }, plots ? &*plots : nullptr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "brovin-calc: the results could not be written: %s\n",
                      std::strerror(errno));

@@ -1,123 +1,62 @@
 #include "batchrun.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include "resultrow.h"
 
 namespace brovin::batch {
 
-namespace {
-
-constexpr std::string_view kStandardInput = "-";
-
-struct FileCloser
-{
-    void operator()(std::FILE* file) const
-    {
-        if (file != stdin)
-            std::fclose(file);
-    }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string displayName(std::string_view file)
-{
-    return file == kStandardInput ? std::string("stdin") : std::string(file);
-}
-
-// Opens a named file, or standard input for "-"; the reason in `problem` when it cannot.
-File open(const std::string& file, std::string& problem)
-{
-    if (file == kStandardInput)
-        return File(stdin);
-    File opened(std::fopen(file.c_str(), "rb"));
-    if (!opened)
-        problem = displayName(file) + ": " + std::strerror(errno);
-    return opened;
-}
-
-// Reads the header: the first line that is not blank.
-std::optional<Columns> readColumns(CsvReader& reader, const std::string& file, std::string& problem)
-{
-    CsvRecord record;
-    bool found = false;
-    while (reader.next(record)) {
-        if (!record.isBlankLine()) {
-            found = true;
-            break;
-        }
-    }
-    if (reader.failed()) {
-        problem = displayName(file) + ": cannot be read: " + std::strerror(reader.error());
-        return std::nullopt;
-    }
-    if (!found) {
-        problem = displayName(file) + ": no header line (the input is empty)";
-        return std::nullopt;
-    }
-    HeaderReading header = readHeader(record);
-    if (!header.columns)
-        problem = displayName(file) + ":" + std::to_string(record.line()) + ": " + header.problem;
-    return header.columns;
-}
-
-} // namespace
-
 int runBatch(const Options& options, const TextSink& output, const TextSink& diagnostics,
              PlotOutput* plots)
+{
+    std::vector<std::unique_ptr<Input>> inputs;
+    for (const std::string& file : options.files)
+        inputs.push_back(std::make_unique<FileInput>(file));
+    if (inputs.empty())
+        inputs.push_back(std::make_unique<FileInput>("-"));
+    return runInputs(inputs, options, output, diagnostics, plots);
+}
+
+int runInputs(std::vector<std::unique_ptr<Input>>& inputs, const Options& options,
+              const TextSink& output, const TextSink& diagnostics, PlotOutput* plots)
 {
     const auto unusable = [&](const std::string& reason) {
         diagnostics("brovin-calc: " + reason + "\n");
         return kUnusable;
     };
-    const std::vector<std::string> files =
-        options.files.empty() ? std::vector<std::string>{std::string(kStandardInput)}
-                              : options.files;
-
-    // Everything that can make the run useless is checked before the first line of output.
-    std::string problem;
-    for (const std::string& file : files) {
-        if (file == kStandardInput)
-            continue; // read once only, so checked when its turn comes
-        File opened = open(file, problem);
-        if (!opened)
-            return unusable(problem);
-        CsvReader reader(opened.get());
-        if (!readColumns(reader, file, problem))
-            return unusable(problem);
-    }
     if (plots) {
         if (const auto reason = plots->prepare())
             return unusable(*reason);
     }
 
-    SeriesRunner runner(options.settings, output, diagnostics);
-    if (plots)
-        runner.setPlotWriter([plots](const Series& series, const Calculation& calculation) {
-            return plots->write(series, calculation);
-        });
-    bool headerWritten = false;
-    for (const std::string& file : files) {
-        File opened = open(file, problem);
-        if (!opened) {
-            runner.flush();
-            return unusable(problem);
-        }
-        CsvReader reader(opened.get());
-        const auto columns = readColumns(reader, file, problem);
-        if (!columns) {
-            runner.flush();
-            return unusable(problem);
-        }
-        if (!headerWritten) {
-            runner.writeHeader();
-            headerWritten = true;
-        }
-        runner.readFile(reader, *columns, displayName(file));
+    // Everything that can make the run useless is found before the first line of output.
+    std::vector<std::unique_ptr<InputReading>> readings;
+    for (const auto& input : inputs) {
+        auto reading = std::make_unique<InputReading>(*input, options.reading, options.settings,
+                                                      plots != nullptr);
+        if (const auto problem = reading->read())
+            return unusable(*problem);
+        readings.push_back(std::move(reading));
     }
-    runner.flush();
-    return runner.anyInvalid() || runner.anyPlotFailed() ? kSomethingInvalid : kAllRead;
+
+    PlotWriter plot;
+    if (plots)
+        plot = [plots](const Series& series, const SeriesResult& result) {
+            return plots->write(series, result);
+        };
+    std::string rows(kResultHeader);
+    const auto flush = [&] {
+        output(rows);
+        rows.clear();
+    };
+    RunOutcome outcome;
+    for (auto& reading : readings) {
+        reading->finish(rows, flush, diagnostics, plot, outcome);
+        reading.reset(); // its held results and rows are no longer needed
+    }
+    if (!rows.empty())
+        flush();
+    if (outcome.anyInvalid || outcome.anyPlotFailed)
+        return kSomethingInvalid;
+    return outcome.anyNotCompleted ? kNotAllCompleted : kAllCompleted;
 }
 
 } // namespace brovin::batch

@@ -1,157 +1,265 @@
 #include "csvreader.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace brovin::batch {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 20;
+constexpr std::size_t kChunk = 1 << 20; // read from the source at a time
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighs = 0x8080808080808080u;
+
+// The high bit of every byte of the word that equals c: exact for the lowest such byte.
+std::uint64_t bytesEqual(std::uint64_t word, unsigned char c)
+{
+    const std::uint64_t x = word ^ (kOnes * c);
+    return (x - kOnes) & ~x & kHighs;
+}
 
 } // namespace
 
-CsvReader::CsvReader(std::FILE* file) : m_file(file), m_buffer(kBufferSize) {}
-
-CsvReader::CsvReader(std::string_view text) : m_pos(text.data()), m_end(text.data() + text.size())
+CsvReader::CsvReader(ByteSource& source, char delimiter)
+    : m_source(&source), m_data(new char[kChunk]), m_capacity(kChunk), m_delimiter(delimiter)
 {
 }
 
-bool CsvReader::refill()
+CsvReader::CsvReader(ByteSource& source, char delimiter, std::int64_t offset, std::int64_t line,
+                     std::size_t size)
+    : m_source(&source), m_data(new char[std::clamp<std::size_t>(size, 1, kChunk)]),
+      m_capacity(std::clamp<std::size_t>(size, 1, kChunk)), m_consumed(offset),
+      m_delimiter(delimiter), m_line(line), m_started(true)
 {
-    if (m_file == nullptr || m_failed)
+}
+
+CsvReader::CsvReader(std::string_view text, char delimiter)
+    : m_sourceEnded(true), m_data(new char[std::max<std::size_t>(text.size(), 1)]),
+      m_capacity(std::max<std::size_t>(text.size(), 1)), m_end(text.size()), m_delimiter(delimiter)
+{
+    std::memcpy(m_data.get(), text.data(), text.size());
+}
+
+bool CsvReader::more(CsvRecord& record)
+{
+    if (m_source == nullptr || m_sourceEnded)
         return false;
-    const std::size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+    if (!m_skipping && m_pos - m_recordStart > kLongestRecord) {
+        record.flag(CsvRecord::Problem::TooLong);
+        record.m_fields.clear();
+        m_skipping = true;
+    }
+    // Keep the record read so far; a record being read past is not kept.
+    const std::size_t keepFrom = m_skipping ? m_pos : m_recordStart;
+    std::memmove(m_data.get(), m_data.get() + keepFrom, m_end - keepFrom);
+    m_consumed += static_cast<std::int64_t>(keepFrom);
+    m_pos -= keepFrom;
+    m_end -= keepFrom;
+    m_recordStart = m_skipping ? m_pos : m_recordStart - keepFrom;
+    if (m_capacity - m_end < std::min(kChunk / 2, m_capacity / 2 + 1)) {
+        const std::size_t capacity = std::max(m_capacity * 2, m_end + std::min(kChunk, m_capacity));
+        std::unique_ptr<char[]> data(new char[capacity]);
+        std::memcpy(data.get(), m_data.get(), m_end);
+        m_data = std::move(data);
+        m_capacity = capacity;
+    }
+    const std::size_t got = m_source->read(m_data.get() + m_end, m_capacity - m_end);
     if (got == 0) {
-        m_failed = std::ferror(m_file) != 0;
-        m_error = m_failed ? errno : 0;
+        m_sourceEnded = true;
         return false;
     }
-    m_pos = m_buffer.data();
-    m_end = m_pos + got;
+    m_end += got;
     return true;
 }
 
-void CsvReader::append(CsvRecord& record, const char* begin, const char* end) const
+void CsvReader::endField(CsvRecord& record, std::size_t begin, std::size_t end)
 {
-    const auto length = static_cast<std::size_t>(end - begin);
-    if (record.m_data.size() + length > kLongestRecord) {
-        record.flag(CsvRecord::Problem::TooLong);
+    if (m_skipping)
+        return;
+    if (m_fieldsDone) {
+        record.m_moreFields = true;
+        if (m_fieldLimit == kMostFields)
+            record.flag(CsvRecord::Problem::TooLong);
         return;
     }
-    record.m_data.append(begin, length);
+    record.m_fields.push_back(
+        {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
+    m_fieldsDone = record.m_fields.size() == m_fieldLimit;
 }
 
-void CsvReader::endRecord(CsvRecord& record, char lineEnd)
+std::size_t CsvReader::findSpecial(const char* data, std::size_t from, std::size_t to,
+                                   bool separator) const
 {
-    m_skipLineFeed = lineEnd == '\r';
-    ++m_line;
-    endField(record);
-}
-
-void CsvReader::endField(CsvRecord& record) const
-{
-    if (record.m_ends.size() == kMostFields) {
-        record.flag(CsvRecord::Problem::TooLong);
-        return;
+    // Eight bytes at a time, without a branch per byte: fields are short and the byte that
+    // ends one would be mispredicted every time.
+    if constexpr (std::endian::native == std::endian::little) {
+        const auto delimiter = static_cast<unsigned char>(separator ? m_delimiter : '"');
+        while (from + 8 <= to) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + from, 8);
+            const std::uint64_t hits = bytesEqual(word, '"') | bytesEqual(word, '\n') |
+                                       bytesEqual(word, '\r') | bytesEqual(word, delimiter);
+            if (hits != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
+            from += 8;
+        }
     }
-    record.m_ends.push_back(record.m_data.size());
+    while (from != to) {
+        const char c = data[from];
+        if (c == '"' || c == '\n' || c == '\r' || (separator && c == m_delimiter))
+            return from;
+        ++from;
+    }
+    return to;
+}
+
+void CsvReader::finish(CsvRecord& record)
+{
+    // A record held in memory whole is measured only at its end.
+    if (!m_skipping && m_pos - m_recordStart > kLongestRecord) {
+        record.flag(CsvRecord::Problem::TooLong);
+        record.m_fields.clear();
+    }
+    record.m_base = m_data.get() + m_recordStart;
 }
 
 bool CsvReader::next(CsvRecord& record)
 {
+    record.reset(m_line);
+    m_skipping = false;
+    m_fieldsDone = false;
+    m_recordStart = m_pos;
+    if (!m_started) {
+        while (m_end - m_pos < kByteOrderMark.size() && more(record)) {
+        }
+        m_started = true;
+        if (std::string_view(m_data.get() + m_pos, m_end - m_pos).starts_with(kByteOrderMark))
+            m_pos += kByteOrderMark.size();
+        m_recordStart = m_pos;
+    }
+    if (m_skipLineFeed) {
+        if (m_pos == m_end)
+            more(record);
+        m_skipLineFeed = false;
+        if (m_pos < m_end && m_data[m_pos] == '\n')
+            ++m_pos;
+        m_recordStart = m_pos;
+    }
+    if (m_pos == m_end && !more(record))
+        return false;
+    record.m_offset = m_consumed + static_cast<std::int64_t>(m_pos);
+
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     State state = State::FieldStart;
-    bool any = false; // a character of this record was read
-    record.reset(m_line);
-
+    // Offsets from the record's start, which moves when the buffer is refilled: where the
+    // field's text begins, and where its next character goes (behind the reading position
+    // once quotes have been taken out).
+    std::size_t fieldBegin = m_pos - m_recordStart;
+    std::size_t write = fieldBegin;
     for (;;) {
-        if (m_pos == m_end && !refill()) {
-            if (!any)
-                return false;
-            if (state == State::Quoted)
-                record.flag(CsvRecord::Problem::UnclosedQuote);
-            endField(record);
-            return true;
-        }
-        if (!m_started) {
-            m_started = true;
-            if (std::string_view(m_pos, static_cast<std::size_t>(m_end - m_pos))
-                    .starts_with(kByteOrderMark))
-                m_pos += kByteOrderMark.size();
+        if (m_pos == m_end) {
+            if (!more(record)) {
+                if (state == State::Quoted)
+                    record.flag(CsvRecord::Problem::UnclosedQuote);
+                endField(record, fieldBegin, write);
+                finish(record);
+                return true;
+            }
+            if (m_skipping)
+                fieldBegin = write = m_pos - m_recordStart;
             continue;
         }
-        if (m_skipLineFeed) {
-            m_skipLineFeed = false;
-            if (*m_pos == '\n') {
-                ++m_pos;
-                continue;
-            }
-        }
-        any = true;
+        char* const data = m_data.get() + m_recordStart;
+        const std::size_t end = m_end - m_recordStart;
+        std::size_t pos = m_pos - m_recordStart;
+        // Moves the characters [from, to) to where the field's text goes.
+        const auto keep = [&](std::size_t from, std::size_t to) {
+            if (write != from && !m_fieldsDone)
+                std::memmove(data + write, data + from, to - from);
+            write += to - from;
+        };
+        const auto endRecord = [&](char lineEnd) {
+            endField(record, fieldBegin, write);
+            m_skipLineFeed = lineEnd == '\r';
+            ++m_line;
+            m_pos = m_recordStart + pos;
+            finish(record);
+        };
 
-        if (state == State::Unquoted) {
-            // The common case: run to the next character that matters in one step.
-            const char* stop = m_pos;
-            while (stop != m_end && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"')
-                ++stop;
-            append(record, m_pos, stop);
-            m_pos = stop;
-            if (m_pos == m_end)
-                continue;
-        } else if (state == State::Quoted) {
-            const char* stop = std::find(m_pos, m_end, '"');
-            m_line += std::count(m_pos, stop, '\n');
-            append(record, m_pos, stop);
-            m_pos = stop;
-            if (m_pos == m_end)
-                continue;
-        }
-
-        const char c = *m_pos++;
         switch (state) {
         case State::FieldStart:
-        case State::Unquoted:
-            if (c == ',') {
-                endField(record);
+            if (data[pos] == '"') {
+                record.m_quoted = true;
+                state = State::Quoted;
+                fieldBegin = write = ++pos;
+                break;
+            }
+            state = State::Unquoted;
+            [[fallthrough]];
+        case State::Unquoted: {
+            // The common case: run to the next character that matters in one step. Once no
+            // more fields are kept, separators no longer matter.
+            const std::size_t stop = findSpecial(data, pos, end, !m_fieldsDone);
+            keep(pos, stop);
+            pos = stop;
+            if (pos == end)
+                break;
+            const char c = data[pos++];
+            if (c == m_delimiter) {
+                endField(record, fieldBegin, write);
                 state = State::FieldStart;
+                fieldBegin = write = pos;
             } else if (c == '\n' || c == '\r') {
-                endRecord(record, c);
+                endRecord(c);
                 return true;
-            } else if (c == '"') {
-                if (state == State::FieldStart) {
-                    record.m_quoted = true;
-                    state = State::Quoted;
-                } else {
-                    record.flag(CsvRecord::Problem::StrayQuote);
-                    append(record, m_pos - 1, m_pos);
-                }
-            } else {
-                append(record, m_pos - 1, m_pos);
-                state = State::Unquoted;
+            } else if (m_fieldsDone && pos >= 2 && data[pos - 2] == m_delimiter) {
+                // A quote right after a separator that was read past opens a quoted field.
+                state = State::Quoted;
+            } else { // a quote inside the field
+                record.flag(CsvRecord::Problem::StrayQuote);
+                keep(pos - 1, pos);
             }
             break;
-        case State::Quoted: // the character is the quote the scan stopped at
-            state = State::QuoteInQuoted;
+        }
+        case State::Quoted: {
+            const char* const found =
+                static_cast<const char*>(std::memchr(data + pos, '"', end - pos));
+            const std::size_t stop =
+                found != nullptr ? static_cast<std::size_t>(found - data) : end;
+            m_line += std::count(data + pos, data + stop, '\n');
+            keep(pos, stop);
+            pos = stop;
+            if (pos != end) {
+                ++pos;
+                state = State::QuoteInQuoted;
+            }
             break;
-        case State::QuoteInQuoted:
+        }
+        case State::QuoteInQuoted: {
+            const char c = data[pos++];
             if (c == '"') {
-                append(record, m_pos - 1, m_pos);
+                keep(pos - 1, pos);
                 state = State::Quoted;
-            } else if (c == ',') {
-                endField(record);
+            } else if (c == m_delimiter) {
+                endField(record, fieldBegin, write);
                 state = State::FieldStart;
+                fieldBegin = write = pos;
             } else if (c == '\n' || c == '\r') {
-                endRecord(record, c);
+                endRecord(c);
                 return true;
             } else {
                 record.flag(CsvRecord::Problem::TextAfterQuote);
-                append(record, m_pos - 1, m_pos);
+                keep(pos - 1, pos);
                 state = State::Unquoted;
             }
             break;
         }
+        }
+        m_pos = m_recordStart + pos;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "resultrow.h"
 
 #include "format.h"
-#include "utf8.h"
 
 #include <array>
 #include <charconv>
@@ -22,30 +21,7 @@ void appendNumber(std::string& out, double value, Pattern pattern, bool precise)
         out.append(buffer.data(), end);
 }
 
-void appendName(std::string& out, const Series& series)
-{
-    if (isValidUtf8(series.name()))
-        appendCsvField(out, series.name());
-    else
-        appendCsvField(out, withReplacementCharacters(series.name()));
-}
-
 } // namespace
-
-std::string_view statusText(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Completed:
-        return "completed";
-    case Outcome::Incomplete:
-        return "incomplete";
-    case Outcome::DateError:
-        return "date-error";
-    case Outcome::OrderError:
-        return "order-error";
-    }
-    return {};
-}
 
 void appendCsvField(std::string& out, std::string_view text)
 {
@@ -62,16 +38,17 @@ void appendCsvField(std::string& out, std::string_view text)
     out += '"';
 }
 
-void appendResultRow(std::string& out, const Series& series, const Calculation& calculation,
+void appendResultRow(std::string& out, const Series& series, const SeriesResult& result,
                      bool precise)
 {
-    appendName(out, series);
+    appendCsvField(out, series.name());
     out += ',';
     out += std::to_string(series.rows());
     out += ',';
-    out += statusText(calculation.outcome);
+    out += statusText(result.status);
     out += ',';
-    if (calculation.outcome == Outcome::Completed) {
+    const Calculation& calculation = result.calculation;
+    if (result.status == Status::Completed) {
         appendNumber(out, calculation.area, Pattern::Area, precise);
         out += ',';
         if (calculation.meanRate)
@@ -83,24 +60,25 @@ void appendResultRow(std::string& out, const Series& series, const Calculation& 
         out += ",,";
     }
     out += ',';
-    for (std::size_t i = 0; i < calculation.rates.size(); ++i) {
-        if (i > 0)
-            out += ';';
-        appendNumber(out, calculation.rates[i], Pattern::Rate, precise);
+    if (result.status != Status::InvalidInput) {
+        for (std::size_t i = 0; i < calculation.rates.size(); ++i) {
+            if (i > 0)
+                out += ';';
+            appendNumber(out, calculation.rates[i], Pattern::Rate, precise);
+        }
     }
     out += ',';
-    if (const auto message = messageFor(calculation))
-        appendCsvField(out, *message);
-    out += '\n';
-}
-
-void appendInvalidRow(std::string& out, const Series& series)
-{
-    appendName(out, series);
+    appendCsvField(out, result.message);
     out += ',';
-    out += std::to_string(series.rows());
-    out += ",invalid-input,,,,,";
-    appendCsvField(out, series.problem());
+    if (const auto& areas = result.comparability) {
+        appendNumber(out, areas->audpc, Pattern::Area, precise);
+        out += ',';
+        appendNumber(out, areas->raudpc, Pattern::Rate, precise);
+        out += ',';
+        appendNumber(out, areas->audps, Pattern::Area, precise);
+    } else {
+        out += ",,";
+    }
     out += '\n';
 }
 

@@ -1,6 +1,7 @@
 #include "utf8.h"
 
-#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace brovin::batch {
 
@@ -43,38 +44,52 @@ std::size_t sequenceLength(std::string_view text, std::size_t i)
     return length;
 }
 
+// The text is the start of a well-formed sequence that the end of the text cuts off.
+bool isCutSequence(std::string_view rest)
+{
+    for (std::size_t length = rest.size() + 1; length <= 4; ++length) {
+        std::string padded(rest);
+        // Complete it with the smallest continuation bytes the lead byte allows.
+        for (const char fill : {'\x80', '\x90', '\xA0'}) {
+            padded.resize(rest.size());
+            padded.append(length - rest.size(), fill);
+            if (sequenceLength(padded, 0) == length)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-bool isValidUtf8(std::string_view text)
+Utf8Prefix wellFormedPrefix(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size();) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Plain ASCII, eight bytes at a time: most of what is read.
+        if (i + 8 <= text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, 8);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
         }
         const std::size_t length = sequenceLength(text, i);
         if (length == 0)
-            return false;
+            return {i, isCutSequence(text.substr(i))};
         i += length;
     }
-    return true;
+    return {i, false};
 }
 
-std::string withReplacementCharacters(std::string_view text)
+bool isValidUtf8(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceLength(text, i);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            out.append(text.substr(i, length));
-            i += length;
-        }
-    }
-    return out;
+    return wellFormedPrefix(text).length == text.size();
 }
 
 } // namespace brovin::batch

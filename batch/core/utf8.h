@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,14 @@ namespace brovin::batch {
 // above U+10FFFF.
 [[nodiscard]] bool isValidUtf8(std::string_view text);
 
-// The text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD, so that
-// what is written out is UTF-8 even when the input was not.
-[[nodiscard]] std::string withReplacementCharacters(std::string_view text);
+// How much of a piece of text is well-formed UTF-8.
+struct Utf8Prefix
+{
+    std::size_t length = 0; // the well-formed start
+    // What follows is only the start of a sequence, cut off by the end of the piece: the
+    // next piece may complete it.
+    bool cut = false;
+};
+[[nodiscard]] Utf8Prefix wellFormedPrefix(std::string_view text);
 
 } // namespace brovin::batch

@@ -36,9 +36,10 @@ QString stemOf(std::string_view seriesName)
 QString PlotFileNames::take(std::string_view seriesName)
 {
     const QString stem = stemOf(seriesName);
-    QString name = stem + QStringLiteral(".svg");
+    const QString extension = u'.' + m_extension;
+    QString name = stem + extension;
     for (int n = 2; m_taken.contains(name.toLower()); ++n)
-        name = stem + u'-' + QString::number(n) + QStringLiteral(".svg");
+        name = stem + u'-' + QString::number(n) + extension;
     m_taken.insert(name.toLower());
     return name;
 }

@@ -14,10 +14,14 @@ namespace brovin::batch {
 class PlotFileNames
 {
 public:
-    // The file name, with ".svg", for the next plot of a series of this name.
+    // extension: of every file name, without the dot ("svg").
+    explicit PlotFileNames(QString extension) : m_extension(std::move(extension)) {}
+
+    // The file name, with the extension, for the next plot of a series of this name.
     [[nodiscard]] QString take(std::string_view seriesName);
 
 private:
+    QString m_extension;
     QSet<QString> m_taken; // in lower case
 };
 

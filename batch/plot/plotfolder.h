@@ -11,22 +11,22 @@
 namespace brovin::batch {
 
 // Writes the plot of each completed series into one folder, made if missing, under a file name
-// made from the series name (see PlotFileNames). A file is replaced only once it is written in
-// full.
-class SvgPlotWriter : public PlotOutput
+// made from the series name (see PlotFileNames), in the format of the settings. A file is
+// replaced only once it is written in full.
+class PlotFolder : public PlotOutput
 {
 public:
-    // folder: as given on the command line; year: the year of dates written without one.
-    SvgPlotWriter(const std::string& folder, int year);
+    // folder: as given on the command line.
+    PlotFolder(const std::string& folder, const PlotSettings& settings);
 
     [[nodiscard]] std::optional<std::string> prepare() override;
     [[nodiscard]] std::optional<std::string> write(const Series& series,
-                                                   const Calculation& calculation) override;
+                                                   const SeriesResult& result) override;
 
 private:
     std::string m_folder;
     QDir m_directory;
-    int m_year;
+    PlotSettings m_settings;
     PlotFileNames m_names;
 };
 
