@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 // Qt's own notes (such as one about XDG_RUNTIME_DIR when it is unset) are not ours to report:
@@ -35,6 +40,10 @@ void write(std::FILE* stream, std::string_view text)
 int main(int argc, char* argv[])
 {
     using namespace brovin::batch;
+#ifdef _WIN32
+    // The results as written, with the line ends of CSV on every system.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
 
     const std::vector<PlotFormat> formats = availablePlotFormats();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);

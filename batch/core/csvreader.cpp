@@ -9,7 +9,8 @@ namespace brovin::batch {
 
 namespace {
 
-constexpr std::size_t kChunk = 1 << 20; // read from the source at a time
+constexpr std::size_t kChunk = 1 << 20;      // read from a large source at a time
+constexpr std::size_t kFirstChunk = 1 << 16; // a small input needs no more
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
@@ -25,7 +26,8 @@ std::uint64_t bytesEqual(std::uint64_t word, unsigned char c)
 } // namespace
 
 CsvReader::CsvReader(ByteSource& source, char delimiter)
-    : m_source(&source), m_data(new char[kChunk]), m_capacity(kChunk), m_delimiter(delimiter)
+    : m_source(&source), m_data(new char[kFirstChunk]), m_capacity(kFirstChunk),
+      m_delimiter(delimiter)
 {
 }
 
@@ -60,7 +62,9 @@ bool CsvReader::more(CsvRecord& record)
     m_pos -= keepFrom;
     m_end -= keepFrom;
     m_recordStart = m_skipping ? m_pos : m_recordStart - keepFrom;
-    if (m_capacity - m_end < std::min(kChunk / 2, m_capacity / 2 + 1)) {
+    // A record longer than half the buffer, or an input that fills it every time, gets room.
+    if (m_capacity - m_end < std::min(kChunk / 2, m_capacity / 2 + 1) ||
+        (m_filled && m_capacity < kChunk)) {
         const std::size_t capacity = std::max(m_capacity * 2, m_end + std::min(kChunk, m_capacity));
         std::unique_ptr<char[]> data(new char[capacity]);
         std::memcpy(data.get(), m_data.get(), m_end);
@@ -68,6 +72,7 @@ bool CsvReader::more(CsvRecord& record)
         m_capacity = capacity;
     }
     const std::size_t got = m_source->read(m_data.get() + m_end, m_capacity - m_end);
+    m_filled = got == m_capacity - m_end;
     if (got == 0) {
         m_sourceEnded = true;
         return false;

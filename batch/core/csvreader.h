@@ -62,6 +62,7 @@ private:
 
     ByteSource* m_source = nullptr;
     bool m_sourceEnded = false;
+    bool m_filled = false; // the last read filled the buffer: the input is large
     std::unique_ptr<char[]> m_data;
     std::size_t m_capacity = 0;
     std::int64_t m_consumed = 0;   // the text offset of m_data[0]

@@ -9,8 +9,7 @@ namespace brovin::batch {
 
 namespace {
 
-constexpr std::size_t kChunk = 1 << 20;
-constexpr std::size_t kPeek = 1 << 16; // enough for a header line
+constexpr std::size_t kPiece = 1 << 16; // read at a time to convert, or to look at the start
 
 struct ByteOrderMark
 {
@@ -35,11 +34,9 @@ std::string_view DecodedText::peek()
     if (!m_started)
         start();
     // At least the first line, unless it is very long.
-    while (!m_ended && m_text.size() - m_textPos < kPeek &&
+    while (!m_ended && m_text.size() - m_textPos < kPiece &&
            m_text.find('\n', m_textPos) == std::string::npos) {
-        m_raw.resize(kChunk);
-        const std::size_t got = m_bytes.read(m_raw.data(), m_raw.size());
-        m_raw.resize(got);
+        const std::size_t got = readPiece(m_raw);
         if (m_decoder == nullptr) {
             m_raw.insert(0, m_cut);
             m_cut.clear();
@@ -47,6 +44,15 @@ std::string_view DecodedText::peek()
         takeText(m_raw, got == 0);
     }
     return std::string_view(m_text).substr(m_textPos);
+}
+
+std::size_t DecodedText::readPiece(std::string& into)
+{
+    if (!m_piece)
+        m_piece.reset(new char[kPiece]);
+    const std::size_t got = m_bytes.read(m_piece.get(), kPiece);
+    into.assign(m_piece.get(), got);
+    return got;
 }
 
 void DecodedText::stopAtBadText()
@@ -63,11 +69,9 @@ void DecodedText::start()
     std::string raw;
     bool ended = false;
     while (raw.size() < 3 && !ended) {
-        const std::size_t old = raw.size();
-        raw.resize(old + kChunk);
-        const std::size_t got = m_bytes.read(raw.data() + old, kChunk);
-        raw.resize(old + got);
-        ended = got == 0;
+        std::string piece;
+        ended = readPiece(piece) == 0;
+        raw += piece;
     }
     std::string encoding = m_encoding;
     for (const ByteOrderMark& mark : kMarks) {
@@ -128,17 +132,13 @@ std::size_t DecodedText::read(char* buffer, std::size_t size)
         if (m_ended)
             return 0;
         if (m_decoder != nullptr) {
-            m_raw.resize(kChunk);
-            m_raw.resize(m_bytes.read(m_raw.data(), m_raw.size()));
-            takeText(m_raw, m_raw.empty());
+            takeText(m_raw, readPiece(m_raw) == 0);
             continue;
         }
         // UTF-8 is read straight into the caller's buffer and checked there, behind the
         // start of a sequence the last piece cut off.
         if (size <= m_cut.size() + 4) { // a buffer too small to read into: read aside
-            m_raw.resize(kChunk);
-            const std::size_t got = m_bytes.read(m_raw.data(), m_raw.size());
-            m_raw.resize(got);
+            const std::size_t got = readPiece(m_raw);
             m_raw.insert(0, m_cut);
             m_cut.clear();
             takeText(m_raw, got == 0);

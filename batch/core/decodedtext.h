@@ -44,12 +44,15 @@ private:
     // or are not text of the encoding.
     void takeText(std::string& raw, bool last);
     void stopAtBadText();
+    // Reads the next bytes into `into` (replacing what it held); how many, 0 at the end.
+    std::size_t readPiece(std::string& into);
 
     ByteSource& m_bytes;
     std::string m_encoding;
     std::string m_encodingName;
     std::unique_ptr<TextDecoder> m_decoder;
-    std::string m_raw;  // bytes read aside, to be converted
+    std::unique_ptr<char[]> m_piece; // where bytes read aside are read
+    std::string m_raw;               // bytes read aside, to be converted
     std::string m_cut;  // the start of a UTF-8 sequence that the last piece read cut off
     std::string m_text; // text not yet given, from m_textPos on
     std::size_t m_textPos = 0;

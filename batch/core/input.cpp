@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace brovin::batch {
 
 namespace {
@@ -43,8 +48,13 @@ FileInput::FileInput(std::string path)
 std::unique_ptr<ByteSource> FileInput::open(std::string& problem)
 {
     // Standard input is read once only, even when it comes from a file.
-    if (m_path == kStandardInput)
+    if (m_path == kStandardInput) {
+#ifdef _WIN32
+        // As bytes: in text mode Windows would end UTF-16 text at its first 0x1A byte.
+        _setmode(_fileno(stdin), _O_BINARY);
+#endif
         return std::make_unique<OpenedFile>(stdin);
+    }
     std::FILE* file = std::fopen(m_path.c_str(), "rb");
     if (file == nullptr) {
         problem = m_name + ": " + std::strerror(errno);
