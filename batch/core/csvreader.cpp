@@ -86,23 +86,20 @@ void CsvReader::endField(CsvRecord& record, std::size_t begin, std::size_t end)
     if (m_skipping)
         return;
     if (m_fieldsDone) {
-        record.m_moreFields = true;
-        if (m_fieldLimit == kMostFields)
-            record.flag(CsvRecord::Problem::TooLong);
+        record.flag(CsvRecord::Problem::TooLong);
         return;
     }
     record.m_fields.push_back(
         {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
-    m_fieldsDone = record.m_fields.size() == m_fieldLimit;
+    m_fieldsDone = record.m_fields.size() == kMostFields;
 }
 
-std::size_t CsvReader::findSpecial(const char* data, std::size_t from, std::size_t to,
-                                   bool separator) const
+std::size_t CsvReader::findSpecial(const char* data, std::size_t from, std::size_t to) const
 {
     // Eight bytes at a time, without a branch per byte: fields are short and the byte that
     // ends one would be mispredicted every time.
     if constexpr (std::endian::native == std::endian::little) {
-        const auto delimiter = static_cast<unsigned char>(separator ? m_delimiter : '"');
+        const auto delimiter = static_cast<unsigned char>(m_delimiter);
         while (from + 8 <= to) {
             std::uint64_t word = 0;
             std::memcpy(&word, data + from, 8);
@@ -115,7 +112,7 @@ std::size_t CsvReader::findSpecial(const char* data, std::size_t from, std::size
     }
     while (from != to) {
         const char c = data[from];
-        if (c == '"' || c == '\n' || c == '\r' || (separator && c == m_delimiter))
+        if (c == '"' || c == '\n' || c == '\r' || c == m_delimiter)
             return from;
         ++from;
     }
@@ -206,9 +203,8 @@ bool CsvReader::next(CsvRecord& record)
             state = State::Unquoted;
             [[fallthrough]];
         case State::Unquoted: {
-            // The common case: run to the next character that matters in one step. Once no
-            // more fields are kept, separators no longer matter.
-            const std::size_t stop = findSpecial(data, pos, end, !m_fieldsDone);
+            // The common case: run to the next character that matters in one step.
+            const std::size_t stop = findSpecial(data, pos, end);
             keep(pos, stop);
             pos = stop;
             if (pos == end)
@@ -221,9 +217,6 @@ bool CsvReader::next(CsvRecord& record)
             } else if (c == '\n' || c == '\r') {
                 endRecord(c);
                 return true;
-            } else if (m_fieldsDone && pos >= 2 && data[pos - 2] == m_delimiter) {
-                // A quote right after a separator that was read past opens a quoted field.
-                state = State::Quoted;
             } else { // a quote inside the field
                 record.flag(CsvRecord::Problem::StrayQuote);
                 keep(pos - 1, pos);

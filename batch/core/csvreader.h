@@ -36,10 +36,6 @@ public:
     // Reads the next record into `record`; false at the end of the input.
     bool next(CsvRecord& record);
 
-    // Keeps only the first `count` fields of each record, and reads past the others faster:
-    // for a reading that needs only the columns at the start.
-    void keepFields(std::size_t count) { m_fieldLimit = count; }
-
     // The line the reading has come to: where the next record starts, or, when the input
     // stopped inside a record, the line of its last character.
     [[nodiscard]] std::int64_t line() const { return m_line; }
@@ -55,10 +51,9 @@ private:
     bool more(CsvRecord& record);
     void endField(CsvRecord& record, std::size_t begin, std::size_t end);
     void finish(CsvRecord& record);
-    // The first byte in [from, to) that is a quote or a line break, or the separator when
-    // `separator`; `to` when there is none.
-    [[nodiscard]] std::size_t findSpecial(const char* data, std::size_t from, std::size_t to,
-                                          bool separator) const;
+    // The first byte in [from, to) that is the separator, a quote or a line break; `to` when
+    // there is none.
+    [[nodiscard]] std::size_t findSpecial(const char* data, std::size_t from, std::size_t to) const;
 
     ByteSource* m_source = nullptr;
     bool m_sourceEnded = false;
@@ -70,12 +65,11 @@ private:
     std::size_t m_pos = 0;         // the next byte to read
     std::size_t m_end = 0;         // the end of what was read into m_data
     char m_delimiter;
-    std::size_t m_fieldLimit = kMostFields;
     std::int64_t m_line = 1;
     bool m_skipLineFeed = false; // the last record ended with CR: an LF right after belongs to it
     bool m_started = false;
     bool m_skipping = false;   // the record is too long: it is read past, not kept
-    bool m_fieldsDone = false; // no more fields of this record are kept
+    bool m_fieldsDone = false; // the record has kMostFields fields: no more are kept
 };
 
 } // namespace brovin::batch

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] bool isBlankLine() const
     {
         return m_problem == Problem::None && m_fields.size() == 1 && m_fields[0].length == 0 &&
-               !m_quoted && !m_moreFields;
+               !m_quoted;
     }
 
 private:
@@ -53,7 +53,6 @@ private:
         m_line = line;
         m_problem = Problem::None;
         m_quoted = false;
-        m_moreFields = false;
     }
     void flag(Problem problem)
     {
@@ -66,8 +65,7 @@ private:
     std::int64_t m_line = 0;
     std::int64_t m_offset = 0;
     Problem m_problem = Problem::None;
-    bool m_quoted = false;     // some field was quoted: "" alone is not a blank line
-    bool m_moreFields = false; // the line had more fields than were kept
+    bool m_quoted = false; // some field was quoted: "" alone is not a blank line
 };
 
 // A short English description of a record's problem, for the error report.

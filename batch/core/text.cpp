@@ -40,14 +40,6 @@ char32_t folded(char32_t c)
 
 } // namespace
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string_view trimmedCell(std::string_view text)
 {
     // Byte by byte: most cells have nothing around them, and are returned at the first test.

@@ -5,9 +5,6 @@
 
 namespace brovin::batch {
 
-// The text without the blanks and tabs around it.
-[[nodiscard]] std::string_view trimmed(std::string_view text);
-
 // The text of a cell without the blanks around it: blanks, tabs, and the no-break spaces
 // (U+00A0, U+202F) that spreadsheets write before a unit.
 [[nodiscard]] std::string_view trimmedCell(std::string_view text);

@@ -1,5 +1,8 @@
 #include "utf8.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -44,16 +47,19 @@ std::size_t sequenceLength(std::string_view text, std::size_t i)
     return length;
 }
 
-// The text is the start of a well-formed sequence that the end of the text cuts off.
+// The text is the start of a well-formed sequence that the end of the text cuts off: completed
+// with the continuation bytes its lead byte allows, it is well-formed.
 bool isCutSequence(std::string_view rest)
 {
+    if (rest.size() >= 4)
+        return false;
     for (std::size_t length = rest.size() + 1; length <= 4; ++length) {
-        std::string padded(rest);
-        // Complete it with the smallest continuation bytes the lead byte allows.
         for (const char fill : {'\x80', '\x90', '\xA0'}) {
-            padded.resize(rest.size());
-            padded.append(length - rest.size(), fill);
-            if (sequenceLength(padded, 0) == length)
+            std::array<char, 4> padded{};
+            std::copy(rest.begin(), rest.end(), padded.begin());
+            std::fill(padded.begin() + static_cast<std::ptrdiff_t>(rest.size()),
+                      padded.begin() + static_cast<std::ptrdiff_t>(length), fill);
+            if (sequenceLength(std::string_view(padded.data(), length), 0) == length)
                 return true;
         }
     }
@@ -85,11 +91,6 @@ Utf8Prefix wellFormedPrefix(std::string_view text)
         i += length;
     }
     return {i, false};
-}
-
-bool isValidUtf8(std::string_view text)
-{
-    return wellFormedPrefix(text).length == text.size();
 }
 
 } // namespace brovin::batch

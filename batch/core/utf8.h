@@ -1,16 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace brovin::batch {
 
-// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or code points
-// above U+10FFFF.
-[[nodiscard]] bool isValidUtf8(std::string_view text);
-
-// How much of a piece of text is well-formed UTF-8.
+// How much of a piece of text is well-formed UTF-8: no stray continuation bytes, overlong
+// forms, surrogates or code points above U+10FFFF.
 struct Utf8Prefix
 {
     std::size_t length = 0; // the well-formed start

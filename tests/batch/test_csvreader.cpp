@@ -49,8 +49,6 @@ private Q_SLOTS:
     void overlongLineIsCutButReadPast();
     void tooManyFieldsKeepsTheFirst();
     void readingAgainFromARecord();
-    void keepingTheFirstFields_data();
-    void keepingTheFirstFields();
 };
 
 void TestCsvReader::records_data()
@@ -262,31 +260,6 @@ void TestCsvReader::readingAgainFromARecord()
         QCOMPARE(readAll(from, &againOffsets), all.mid(k));
         QCOMPARE(againOffsets, offsets.mid(k));
     }
-}
-
-void TestCsvReader::keepingTheFirstFields_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QStringList>("records");
-
-    // clang-format off
-    QTest::newRow("fields after the first are read past") << QByteArray("a,b,c\nd,e\n") << QStringList{"1: a", "2: d"};
-    QTest::newRow("quoted line breaks after the first field still count")
-        << QByteArray("a,\"x\ny\",c\nd,e\n") << QStringList{"1: a", "3: d"};
-    QTest::newRow("a quote inside a later field opens nothing")
-        << QByteArray("a,x\"y,c\nd\n") << QStringList{"1: a", "2: d"};
-    QTest::newRow("two empty fields are no blank line") << QByteArray(",\n\nd\n") << QStringList{"1: ", "2: (blank)", "3: d"};
-    // clang-format on
-}
-
-void TestCsvReader::keepingTheFirstFields()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QStringList, records);
-
-    CsvReader reader(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    reader.keepFields(1);
-    QCOMPARE(readAll(reader), records);
 }
 
 QTEST_GUILESS_MAIN(TestCsvReader)
