@@ -2,12 +2,14 @@
 
 #include "aboutbox.h"
 #include "fakeplatform.h"
-#include "platform/sysinfo.h"
 #include "scriptedprompts.h"
+#include "sysinfo.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+using namespace brovin;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "aboutboxopener.h"
 #include "accessiblenames.h"
 #include "clickablelabel.h"
+#include "fakeplatform.h"
 #include "listtexts.h"
 #include "mainwindow.h"
 #include "mainwindowcontrols.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
+
+using namespace brovin;
 
 namespace {
 
@@ -58,7 +61,7 @@ private Q_SLOTS:
     void init()
     {
         m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts);
+        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
         m_window->setYearSource([] { return 2023; });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -350,6 +353,7 @@ private:
     }
 
     ScriptedPrompts m_prompts;
+    FakePlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
 };
 

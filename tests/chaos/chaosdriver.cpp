@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <array>
 
+namespace brovin {
+
 namespace {
 
 // Where the user clicks a row: scrolled into view, in the middle of its visible part (a
@@ -34,7 +36,7 @@ QPoint visibleCentre(QListWidget* list, QListWidgetItem* item)
 ChaosDriver::ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts& texts)
     : m_window(window), m_prompts(prompts), m_texts(texts), m_model(kChaosYear)
 {
-    m_model.rebuild(brovin::wholeNumber(m_window.sNx->text().toStdString()));
+    m_model.rebuild(wholeNumber(m_window.sNx->text().toStdString()));
     connect(m_window.sNx, &QLineEdit::textChanged, this, [this] { ++m_countChanges; });
     m_events = {
         {90, &ChaosDriver::typeIntoCount},
@@ -93,7 +95,7 @@ QString ChaosDriver::step(int number)
         return QStringLiteral("sNx changed, its text now %1").arg(shown(m_window.sNx->text()));
     // Every change of sNx's text discards what the lists held.
     if (m_countChanges > 0) {
-        m_model.rebuild(brovin::wholeNumber(m_window.sNx->text().toStdString()));
+        m_model.rebuild(wholeNumber(m_window.sNx->text().toStdString()));
         if (const QString rebuilt = WindowChecks(m_window, m_model).rebuiltLists();
             !rebuilt.isEmpty())
             return rebuilt;
@@ -381,7 +383,7 @@ QString ChaosDriver::replayRuns(QListWidget* list, int row, int& runs, int* last
 
 QString ChaosDriver::clickAlluch()
 {
-    const std::int64_t count = brovin::wholeNumber(m_window.sNx->text().toStdString());
+    const std::int64_t count = wholeNumber(m_window.sNx->text().toStdString());
     describe(QStringLiteral("click Alluch (count %1)").arg(count));
     if (m_texts.chance(70))
         QTest::mouseClick(m_window.Alluch, Qt::LeftButton);
@@ -394,7 +396,7 @@ QString ChaosDriver::clickAlluch()
 
 QString ChaosDriver::clickAllsX()
 {
-    const std::int64_t count = brovin::wholeNumber(m_window.sNx->text().toStdString());
+    const std::int64_t count = wholeNumber(m_window.sNx->text().toStdString());
     describe(QStringLiteral("click AllsX (count %1)").arg(count));
     if (m_texts.chance(70))
         QTest::mouseClick(m_window.AllsX, Qt::LeftButton);
@@ -621,3 +623,5 @@ QString ChaosDriver::periodBoxes(qsizetype from)
             .arg(shown(m_window.sQ->text()), shown(*corrected));
     return QString();
 }
+
+} // namespace brovin

@@ -13,9 +13,12 @@
 #include <QString>
 #include <functional>
 
-class MainWindow;
 class QLineEdit;
 class QListWidget;
+
+namespace brovin {
+
+class MainWindow;
 
 class ChaosDriver : public QObject
 {
@@ -97,3 +100,5 @@ private:
         std::int64_t largestCount = 0;
     } m_tally;
 };
+
+} // namespace brovin

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+namespace brovin {
+
 namespace {
 
 const QString kBuddingTitle = QStringLiteral("Укажите дату бутонизации-начала цветения?");
@@ -49,7 +51,7 @@ QString RandomPrompts::answerFor(const QString& title, const QString& defaultTex
             answer = defaultText;
         else
             answer = t.chance(50) ? t.brokenDate() : t.shortOdd();
-        if (brovin::isDate(answer.toStdString(), kChaosYear))
+        if (isDate(answer.toStdString(), kChaosYear))
             m_budding = answer;
         return answer;
     }
@@ -106,7 +108,7 @@ QString RandomPrompts::destructionDate(const QString& defaultText)
 {
     RandomTexts& t = m_texts;
     // Most destruction dates fall some weeks after the budding date, as in the field.
-    const auto budding = brovin::readDate(m_budding.toStdString(), kChaosYear);
+    const auto budding = readDate(m_budding.toStdString(), kChaosYear);
     if (budding && t.chance(60)) {
         const QDate day =
             QDate(budding->year, budding->month, budding->day).addDays(t.between(-5, 150));
@@ -118,3 +120,5 @@ QString RandomPrompts::destructionDate(const QString& defaultText)
         return defaultText;
     return t.chance(50) ? t.brokenDate() : t.shortOdd();
 }
+
+} // namespace brovin

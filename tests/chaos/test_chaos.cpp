@@ -9,6 +9,7 @@
 // of events.
 
 #include "chaosdriver.h"
+#include "fakeplatform.h"
 #include "mainwindow.h"
 #include "randomprompts.h"
 #include "randomtexts.h"
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace brovin;
 
 namespace {
 
@@ -49,7 +52,8 @@ void TestChaos::randomEventsKeepTheWindowSound()
     QRandomGenerator random(start);
     RandomTexts texts(random);
     RandomPrompts prompts(texts);
-    MainWindow window(prompts);
+    FakePlatform platform;
+    MainWindow window(prompts, platform);
     window.setYearSource([] { return kChaosYear; });
     window.show();
     window.activateWindow();

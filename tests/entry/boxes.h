@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace brovin {
+
 namespace boxes {
 
 inline const QString kDatePrompt =
@@ -55,3 +57,5 @@ inline QString rangeError(const QString& answer)
 }
 
 } // namespace boxes
+
+} // namespace brovin

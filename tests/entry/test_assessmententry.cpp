@@ -7,6 +7,8 @@
 
 #include <optional>
 
+using namespace brovin;
+
 using boxes::describe;
 
 namespace {

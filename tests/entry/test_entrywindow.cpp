@@ -3,6 +3,7 @@
 
 #include "boxes.h"
 #include "clickablelabel.h"
+#include "fakeplatform.h"
 #include "listtexts.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
@@ -14,6 +15,8 @@
 
 #include <memory>
 
+using namespace brovin;
+
 class TestEntryWindow : public QObject
 {
     Q_OBJECT
@@ -22,7 +25,7 @@ private Q_SLOTS:
     void init()
     {
         m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts);
+        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
         m_window->setYearSource([] { return 2023; });
         m_window->show();
         m_window->activateWindow();
@@ -78,6 +81,7 @@ private Q_SLOTS:
 
 private:
     ScriptedPrompts m_prompts;
+    FakePlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
 };
 

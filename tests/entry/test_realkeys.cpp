@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace brovin;
+
 namespace {
 
 bool xdotool(const QStringList& arguments)

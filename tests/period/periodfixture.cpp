@@ -1,5 +1,7 @@
 #include "periodfixture.h"
 
+namespace brovin {
+
 PeriodFixture::PeriodFixture(int year_)
     : year(year_), Frame1(new QGroupBox(QStringLiteral("Frame1"), &window))
 {
@@ -50,3 +52,5 @@ QStringList describe(const QList<Box>& boxes)
         lines.append(describe(box));
     return lines;
 }
+
+} // namespace brovin

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace brovin;
+
 namespace {
 
 QString budding(const QString& field = {})

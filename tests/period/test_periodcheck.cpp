@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace brovin;
+
 namespace {
 
 const QString kCorrectionTitle = QStringLiteral("Ошибка при вводе");

@@ -2,6 +2,7 @@
 // haulm-destruction dialogue reach sQ and the calculation.
 
 #include "calculation.h"
+#include "fakeplatform.h"
 #include "format.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
@@ -17,6 +18,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using namespace brovin;
 
 namespace {
 
@@ -59,7 +62,8 @@ private Q_SLOTS:
 void TestPeriodWindow::typedPeriodAfterAGroup()
 {
     ScriptedPrompts prompts;
-    MainWindow window(prompts);
+    FakePlatform platform;
+    MainWindow window(prompts, platform);
     window.setYearSource([] { return 2023; });
     setRows(window.sTx, kDates);
     setRows(window.sX, kSeverities);
@@ -115,7 +119,8 @@ void TestPeriodWindow::haulmDestructionInTheWindowYear()
             std::abort();
         }
     };
-    MainWindow window(prompts);
+    FakePlatform platform;
+    MainWindow window(prompts, platform);
     window.setYearSource([year] { return year; });
 
     window.Spel7->click();

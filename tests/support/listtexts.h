@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QStringList>
 
+namespace brovin {
+
 // The texts of a list's rows, top to bottom.
 inline QStringList rowTexts(const QListWidget* list)
 {
@@ -11,3 +13,5 @@ inline QStringList rowTexts(const QListWidget* list)
         texts.append(list->item(row)->text());
     return texts;
 }
+
+} // namespace brovin

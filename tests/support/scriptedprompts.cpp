@@ -1,5 +1,7 @@
 #include "scriptedprompts.h"
 
+namespace brovin {
+
 ScriptedPrompts& ScriptedPrompts::answer(const QString& text)
 {
     answers.append(text);
@@ -56,3 +58,5 @@ Box ScriptedPrompts::message(const QString& text)
 {
     return Box{Box::Kind::Message, kApplicationTitle, {}, {}, text};
 }
+
+} // namespace brovin

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace brovin {
+
 struct Box
 {
     enum class Kind { Input, Message };
@@ -51,3 +53,5 @@ public:
     static Box input(const QString& title, const QString& prompt, const QString& defaultText);
     static Box message(const QString& text);
 };
+
+} // namespace brovin
