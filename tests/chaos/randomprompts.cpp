@@ -28,7 +28,7 @@ QString RandomPrompts::ask(const QString& prompt, const QString& title, const QS
 {
     ++m_asks;
     const QString answer = answerFor(title, defaultText);
-    m_exchanges.append({ScriptedPrompts::input(title, prompt, defaultText), answer});
+    m_exchanges.append({ScriptedPrompts::input(prompt, title, defaultText), answer});
     return answer;
 }
 

@@ -32,14 +32,14 @@ inline QStringList describe(const QList<Box>& shown)
 // The date prompt of assessment number n, filled with defaultText.
 inline QString date(int n, const QString& defaultText)
 {
-    return describe(ScriptedPrompts::input(QStringLiteral("Укажите дату  %1 учета?").arg(n),
-                                           kDatePrompt, defaultText));
+    return describe(ScriptedPrompts::input(
+        kDatePrompt, QStringLiteral("Укажите дату  %1 учета?").arg(n), defaultText));
 }
 
 inline QString severity(int n, const QString& defaultText)
 {
-    return describe(ScriptedPrompts::input(QStringLiteral("Укажите пораженность  %1 учета?").arg(n),
-                                           kSeverityPrompt, defaultText));
+    return describe(ScriptedPrompts::input(
+        kSeverityPrompt, QStringLiteral("Укажите пораженность  %1 учета?").arg(n), defaultText));
 }
 
 inline QString dateError(const QString& answer)

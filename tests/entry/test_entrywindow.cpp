@@ -69,8 +69,9 @@ private Q_SLOTS:
         QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
         QCOMPARE(m_prompts.boxes.size(), 8); // the prompts only, no message
         QCOMPARE(m_prompts.boxes.first(),
-                 ScriptedPrompts::input(QStringLiteral("Укажите дату  1 учета?"),
-                                        boxes::kDatePrompt, QStringLiteral(" ")));
+                 ScriptedPrompts::input(boxes::kDatePrompt,
+                                        QStringLiteral("Укажите дату  1 учета?"),
+                                        QStringLiteral(" ")));
         QCOMPARE(rowTexts(w.sTx), (QStringList{"1.7", "8.7", "15.7", "22.7"}));
         QCOMPARE(rowTexts(w.sX), (QStringList{"1", "5", "20", "60"}));
         for (int k = 0; k < 3; ++k)

@@ -14,16 +14,15 @@ namespace {
 QString budding(const QString& field = {})
 {
     return describe(ScriptedPrompts::input(
-        QStringLiteral("Укажите дату бутонизации-начала цветения?"),
-        QStringLiteral("Например:12 июня записываем как 12.6(с точкой между цифрами) "), field));
+        QStringLiteral("Например:12 июня записываем как 12.6(с точкой между цифрами) "),
+        QStringLiteral("Укажите дату бутонизации-начала цветения?"), field));
 }
 
 QString destruction(const QString& field = {})
 {
     return describe(ScriptedPrompts::input(
-        QStringLiteral("Укажите дату уничтожения ботвы?"),
         QStringLiteral("Например:12 сентября записываем как 12.9\r(с точкой между цифрами) "),
-        field));
+        QStringLiteral("Укажите дату уничтожения ботвы?"), field));
 }
 
 QString buddingError(const QString& answer)

@@ -23,7 +23,7 @@ QStringList correctionPrompts(const QStringList& defaults)
     QStringList lines;
     for (const QString& defaultText : defaults)
         lines.append(
-            describe(ScriptedPrompts::input(kCorrectionTitle, kCorrectionPrompt, defaultText)));
+            describe(ScriptedPrompts::input(kCorrectionPrompt, kCorrectionTitle, defaultText)));
     return lines;
 }
 

@@ -11,7 +11,7 @@ ScriptedPrompts& ScriptedPrompts::answer(const QString& text)
 QString ScriptedPrompts::ask(const QString& prompt, const QString& title,
                              const QString& defaultText)
 {
-    const Box box = input(title, prompt, defaultText);
+    const Box box = input(prompt, title, defaultText);
     boxes.append(box);
     if (onBox)
         onBox(box);
@@ -49,7 +49,7 @@ QString ScriptedPrompts::problems() const
     return all.join(QStringLiteral("; "));
 }
 
-Box ScriptedPrompts::input(const QString& title, const QString& prompt, const QString& defaultText)
+Box ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
     return Box{Box::Kind::Input, title, prompt, defaultText, {}};
 }

@@ -50,7 +50,8 @@ public:
     QStringList unexpected;
     int beeps = 0;
 
-    static Box input(const QString& title, const QString& prompt, const QString& defaultText);
+    // The boxes as a test expects them; input takes its texts in the order Prompts::ask does.
+    static Box input(const QString& prompt, const QString& title, const QString& defaultText);
     static Box message(const QString& text);
 };
 
