@@ -7,10 +7,10 @@
 #include "accessiblenames.h"
 #include "clickablelabel.h"
 #include "fakeplatform.h"
-#include "listtexts.h"
 #include "mainwindow.h"
 #include "mainwindowcontrols.h"
 #include "programfont.h"
+#include "rows.h"
 #include "scriptedprompts.h"
 
 #include <QAccessible>
@@ -66,10 +66,11 @@ private Q_SLOTS:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
+    // Every test ends with every queued answer used and no unexpected input box.
     void cleanup()
     {
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
         m_window.reset();
+        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     }
 
     void controlsTellWhatTheyAre_data()

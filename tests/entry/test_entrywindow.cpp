@@ -4,8 +4,8 @@
 #include "boxes.h"
 #include "clickablelabel.h"
 #include "fakeplatform.h"
-#include "listtexts.h"
 #include "mainwindow.h"
+#include "rows.h"
 #include "scriptedprompts.h"
 
 #include <QLineEdit>
@@ -31,7 +31,12 @@ private Q_SLOTS:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
-    void cleanup() { m_window.reset(); }
+    // Every test ends with every queued answer used and no unexpected input box.
+    void cleanup()
+    {
+        m_window.reset();
+        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
+    }
 
     void typedCountRebuildsTheLists()
     {
@@ -66,7 +71,6 @@ private Q_SLOTS:
         QTest::mouseClick(w.AllsX, Qt::LeftButton);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
 
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
         QCOMPARE(m_prompts.boxes.size(), 8); // the prompts only, no message
         QCOMPARE(m_prompts.boxes.first(),
                  ScriptedPrompts::input(boxes::kDatePrompt,

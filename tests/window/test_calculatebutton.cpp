@@ -2,8 +2,8 @@
 // rates, results or message come back into the window.
 
 #include "fakeplatform.h"
-#include "listtexts.h"
 #include "mainwindow.h"
+#include "rows.h"
 #include "scriptedprompts.h"
 
 #include <QLineEdit>
@@ -33,12 +33,6 @@ QStringList regional(const QStringList& texts)
     return result;
 }
 
-void setRows(QListWidget* list, const QStringList& texts)
-{
-    list->clear();
-    list->addItems(texts);
-}
-
 } // namespace
 
 class TestCalculateButton : public QObject
@@ -52,10 +46,11 @@ private Q_SLOTS:
         m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
         m_window->setYearSource([] { return kCommonYear; });
     }
+    // Every test ends with every queued answer used and no unexpected input box.
     void cleanup()
     {
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
         m_window.reset();
+        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     }
 
     void completedSeriesFillsEveryResult_data()
@@ -172,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
 
         enterSeries(dates, severities);
-        setRows(m_window->sR, {"old 0", "old 1", "old 2", "old 3"});
+        replaceRows(m_window->sR, {"old 0", "old 1", "old 2", "old 3"});
         m_window->sPoter->setText("old loss");
         m_window->sW->setText("old area");
         m_window->rSR->setText("old mean");
@@ -220,7 +215,7 @@ private Q_SLOTS:
     {
         enterSeries({"1.7", "11.7", "21.7", "31.7"}, {"1", "5", "25", "60"});
         click();
-        setRows(m_window->sX, {"1", "5", "25", "20"});
+        replaceRows(m_window->sX, {"1", "5", "25", "20"});
         click();
         QCOMPARE(m_prompts.boxes,
                  QList<Box>{ScriptedPrompts::message("Ошибка ввода данных (учеты № 3 и  4).")});
@@ -233,9 +228,9 @@ private:
     void enterSeries(const QStringList& dates, const QStringList& severities)
     {
         m_window->sNx->setText(QString::number(dates.size()));
-        setRows(m_window->sTx, dates);
-        setRows(m_window->sX, severities);
-        setRows(m_window->sR, QStringList(dates.size(), " "));
+        replaceRows(m_window->sTx, dates);
+        replaceRows(m_window->sX, severities);
+        replaceRows(m_window->sR, QStringList(dates.size(), " "));
     }
 
     void click() { QTest::mouseClick(m_window->Command1, Qt::LeftButton); }

@@ -2,8 +2,8 @@
 // outputs that the keyboard and the mouse cannot reach.
 
 #include "fakeplatform.h"
-#include "listtexts.h"
 #include "mainwindow.h"
+#include "rows.h"
 #include "scriptedprompts.h"
 
 #include <QGroupBox>
@@ -28,7 +28,12 @@ private Q_SLOTS:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
-    void cleanup() { m_window.reset(); }
+    // Every test ends with every queued answer used and no unexpected input box.
+    void cleanup()
+    {
+        m_window.reset();
+        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
+    }
 
     void startsWithThreeBlankAssessments()
     {
@@ -52,7 +57,6 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.sNuch);
         QVERIFY(w.sNuch->selectedItems().isEmpty());
         QVERIFY(m_prompts.boxes.isEmpty());
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     }
 
     void controlsStandWhereTheLayoutPutsThem_data()
@@ -213,7 +217,6 @@ private Q_SLOTS:
         }
         QTest::mouseRelease(w.sX->viewport(), Qt::LeftButton, {}, third);
         QCOMPARE(m_prompts.boxes.size(), 1);
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     }
 
     void theRipenessOptionsAreOneGroup()
