@@ -1,6 +1,7 @@
 // brovin-calc: the Brovin calculation for many assessment series at once, from CSV.
 
 #include "batchrun.h"
+#include "brovinversion.h"
 #include "conversions.h"
 #include "options.h"
 #include "plotfolder.h"
@@ -59,7 +60,8 @@ int main(int argc, char* argv[])
         return kAllCompleted;
     }
     if (options.version) {
-        write(stdout, "brovin-calc (" BROVIN_APPLICATION_NAME ") " BROVIN_VERSION "\n");
+        write(stdout, std::string("brovin-calc (") + brovin::version::kApplicationName + ") " +
+                          brovin::version::kShort + "\n");
         return kAllCompleted;
     }
 

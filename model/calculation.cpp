@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "conversions.h"
+#include "format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,11 +102,6 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
         result.meanRate = rateSum / static_cast<double>(total);
     }
     return result;
-}
-
-std::string signedNumberText(std::int64_t number)
-{
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
 }
 
 std::string dateErrorMessage(int pair)

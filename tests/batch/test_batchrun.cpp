@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace brovin;
+
 using namespace brovin::batch;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+using namespace brovin;
+
 using namespace brovin::batch;
 
 Q_DECLARE_METATYPE(brovin::batch::CsvRecord::Problem)
