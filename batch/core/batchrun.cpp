@@ -1,5 +1,6 @@
 #include "batchrun.h"
 
+#include "heldtext.h"
 #include "resultrow.h"
 
 namespace brovin::batch {
@@ -28,10 +29,11 @@ int runInputs(std::vector<std::unique_ptr<Input>>& inputs, const Options& option
     }
 
     // Everything that can make the run useless is found before the first line of output.
+    HeldText held;
     std::vector<std::unique_ptr<InputReading>> readings;
     for (const auto& input : inputs) {
         auto reading = std::make_unique<InputReading>(*input, options.reading, options.settings,
-                                                      plots != nullptr);
+                                                      held, plots != nullptr);
         if (const auto problem = reading->read())
             return unusable(*problem);
         readings.push_back(std::move(reading));

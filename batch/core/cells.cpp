@@ -30,42 +30,56 @@ struct LeadingNumber
 
 LeadingNumber leadingNumberOf(std::string_view text, bool commaAllowed)
 {
-    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const bool negative = text.starts_with('-');
+    std::size_t i = negative ? 1 : 0;
     const std::size_t digitsStart = i;
-    bool mark = false;
+    // The digits without the mark, while they fit: leading zeros carry nothing.
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = -1; // none before the mark is seen
     bool comma = false;
     bool digit = false;
-    std::uint64_t mantissa = 0; // the digits without the mark, while they are few
-    int digits = 0;
-    int decimals = 0;
     for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const unsigned value = c - '0';
+        if (value <= 9) {
             digit = true;
-            if (digits < 19) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-                digits += mantissa != 0 ? 1 : 0; // leading zeros carry nothing
-            } else {
-                digits = 99;
-            }
-            decimals += mark ? 1 : 0;
-        } else if (!mark && (c == '.' || (c == ',' && commaAllowed))) {
-            mark = true;
+            mantissa = mantissa * 10 + value;
+            digits += mantissa != 0;
+            decimals += decimals >= 0;
+            if (digits > 15)
+                break; // beyond an exact double: the full conversion below
+        } else if (decimals < 0 && (c == '.' || (c == ',' && commaAllowed))) {
+            decimals = 0;
             comma = c == ',';
         } else {
             break;
         }
     }
-    if (!digit)
-        return {};
-    const double sign = text.starts_with('-') ? -1.0 : 1.0;
-    // Few digits: the mantissa and the power of ten are exact doubles, and one division
-    // rounds their quotient correctly, to the very value a full conversion gives.
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (digits <= 15 && decimals <= 15)
-        return {i, sign * (static_cast<double>(mantissa) / kPowers[decimals]), comma};
-
+    const double sign = negative ? -1.0 : 1.0;
+    if (digits <= 15) {
+        if (!digit)
+            return {};
+        // The mantissa and the power of ten are exact doubles, and one division rounds their
+        // quotient correctly: the very value a full conversion gives.
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        if (decimals <= 15)
+            return {i, sign * (static_cast<double>(mantissa) / kPowers[std::max(decimals, 0)]),
+                    comma};
+    }
+    // Many digits: run to the end of the number, and convert it in full.
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c))
+            continue;
+        if (decimals < 0 && (c == '.' || (c == ',' && commaAllowed))) {
+            decimals = 0;
+            comma = c == ',';
+            continue;
+        }
+        break;
+    }
     std::string_view number = text.substr(digitsStart, i - digitsStart);
     std::string withPoint;
     if (comma) {
@@ -114,19 +128,22 @@ SeverityCell readSeverityCell(std::string_view cell, const NumberStyle& style)
     const bool commaAllowed = style.decimalComma || !style.commaSeparated;
     const LeadingNumber number = leadingNumberOf(text, commaAllowed);
     if (number.length == 0)
-        return {CellKind::Unreadable, 0.0, false,
+        return {CellKind::Unreadable, 0.0, false, text,
                 "severity " + quotedCell(text) + "not a number (percent from 0 to 100)"};
-    std::string_view rest = trimmedCell(text.substr(number.length));
-    if (rest == "%")
-        rest = {};
+    std::string_view rest = text.substr(number.length);
+    if (!rest.empty()) {
+        rest = trimmedCell(rest);
+        if (rest == "%")
+            rest = {};
+    }
     if (!rest.empty())
-        return {CellKind::Unreadable, 0.0, false,
+        return {CellKind::Unreadable, 0.0, false, text,
                 "severity " + quotedCell(text) + leftOverProblem(text, number.length, style)};
     if (!(number.value >= 0.0 && number.value <= 100.0))
-        return {CellKind::Unreadable, 0.0, false,
+        return {CellKind::Unreadable, 0.0, false, text,
                 "severity " + quotedCell(text) + "a severity is from 0 to 100 %"};
     const bool plain = number.length == text.size() && !number.comma && number.value != 0.0;
-    return {CellKind::Value, number.value, plain, {}};
+    return {CellKind::Value, number.value, plain, text, {}};
 }
 
 namespace {
@@ -201,17 +218,61 @@ std::string dateProblem(std::string_view text, bool isoShaped)
 
 } // namespace
 
+namespace {
+
+int daysIn(int month, int year)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// day.month or day.month.year in the program's own form, read without the general date test
+// (the common case, and the most frequent cell): the date, or none to leave the text to it.
+// It gives a date exactly when the general test does.
+std::optional<CalendarDate> dottedDate(std::string_view text, int year)
+{
+    std::size_t i = 0;
+    const auto field = [&](std::size_t most) {
+        const std::size_t start = i;
+        int value = 0;
+        while (i < text.size() && i - start < most && isDigit(text[i]))
+            value = value * 10 + (text[i++] - '0');
+        return i == start ? -1 : value;
+    };
+    const int day = field(2);
+    if (day < 0 || i >= text.size() || text[i++] != '.')
+        return std::nullopt;
+    const int month = field(2);
+    if (month < 0)
+        return std::nullopt;
+    if (i < text.size()) {
+        if (text[i++] != '.')
+            return std::nullopt;
+        const std::size_t start = i;
+        year = field(4);
+        if (i - start != 4 || i != text.size() || year < 1)
+            return std::nullopt;
+    }
+    if (month < 1 || month > 12 || day < 1 || day > daysIn(month, year))
+        return std::nullopt;
+    return CalendarDate{year, month, day};
+}
+
+} // namespace
+
 DateCell readDateCell(std::string_view cell, int year)
 {
     const std::string_view text = trimmedCell(cell);
     if (text.empty())
         return {};
+    if (const auto date = dottedDate(text, year))
+        return {CellKind::Value, *date, true, text, {}};
     if (const auto date = readDate(text, year))
-        return {CellKind::Value, *date, true, {}};
+        return {CellKind::Value, *date, true, text, {}};
     bool isoShaped = false;
     if (const auto date = isoDate(text, isoShaped))
-        return {CellKind::Value, *date, false, {}};
-    return {CellKind::Unreadable, {}, false, dateProblem(text, isoShaped)};
+        return {CellKind::Value, *date, false, text, {}};
+    return {CellKind::Unreadable, {}, false, text, dateProblem(text, isoShaped)};
 }
 
 PeriodCell readPeriodCell(std::string_view cell, const NumberStyle& style)

@@ -26,6 +26,7 @@ struct SeverityCell
     double value = 0.0; // percent, 0 to 100, as given
     // The cell is a number in digits and "." alone, which the calculation reads as it is.
     bool plain = false;
+    std::string_view text; // the cell without the blanks around it
     std::string problem;
 };
 
@@ -39,6 +40,7 @@ struct DateCell
     // Written day.month or day.month.year, as the calculation reads dates; otherwise the
     // calculation is given dateText(date).
     bool dotted = false;
+    std::string_view text; // the cell without the blanks around it
     std::string problem;
 };
 

@@ -24,8 +24,8 @@ std::string_view seriesNameOf(const CsvRecord& record, const Columns& columns,
 } // namespace
 
 InputReading::InputReading(Input& input, const ReadingSettings& reading,
-                           const BatchSettings& settings, bool plots)
-    : m_input(input), m_reading(reading), m_settings(settings), m_plots(plots)
+                           const BatchSettings& settings, HeldText& held, bool plots)
+    : m_input(input), m_reading(reading), m_settings(settings), m_plots(plots), m_held(held)
 {
     m_lineReport = [this](std::int64_t line, std::optional<std::size_t> column,
                           const std::string& reason) {
@@ -136,7 +136,11 @@ void InputReading::startBlock(std::string_view name, const CsvRecord& record)
             // rows are held until the input ends.
             slot.rows = std::make_unique<Series>();
             slot.rows->start(name, m_current, slot.first.line);
-            readAgain(slot.first, *slot.rows);
+            if (!readAgain(slot.first, *slot.rows)) {
+                const std::string reason = "its rows before this line could not be read again";
+                report(record.line(), std::nullopt, reason, name);
+                slot.rows->reject("line " + std::to_string(record.line()) + ": " + reason);
+            }
             std::erase_if(m_reports, [&](const auto& report) { return report.first == m_current; });
         }
         m_series = slot.rows.get();
@@ -177,13 +181,16 @@ bool InputReading::readAgain(const Block& block, Series& series)
     CsvReader reader(*source, m_delimiter, block.offset, block.line,
                      static_cast<std::size_t>(block.end - block.offset));
     CsvRecord record;
-    for (std::int64_t read = 0; read < block.records && reader.next(record);) {
+    std::int64_t read = 0;
+    while (read < block.records && reader.next(record)) {
         if (record.isBlankLine())
             continue;
         m_rowReader->read(record, series, nullptr);
         ++read;
     }
-    return source->seek(saved);
+    // The rows as they were the first time, or the input has changed since.
+    const bool complete = read == block.records && !source->problem();
+    return source->seek(saved) && complete;
 }
 
 std::string InputReading::reportLine(std::int64_t line, std::optional<std::size_t> column,

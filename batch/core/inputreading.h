@@ -46,9 +46,10 @@ struct RunOutcome
 class InputReading
 {
 public:
-    // plots: finish() draws plots, so the input is kept open to read series again for them.
+    // held: where the results wait for finish(), shared by the inputs of a run; plots:
+    // finish() draws plots, so the input is kept open to read series again for them.
     InputReading(Input& input, const ReadingSettings& reading, const BatchSettings& settings,
-                 bool plots);
+                 HeldText& held, bool plots);
     ~InputReading();
     InputReading(const InputReading&) = delete;
     InputReading& operator=(const InputReading&) = delete;
@@ -85,7 +86,7 @@ private:
     void readRecord(const CsvRecord& record, std::int64_t end);
     void startBlock(std::string_view name, const CsvRecord& record);
     void closeBlock();
-    // Reads the block's rows again into `series`, quietly.
+    // Reads the block's rows again into `series`, quietly; false when they cannot all be.
     bool readAgain(const Block& block, Series& series);
     void report(std::int64_t line, std::optional<std::size_t> column, std::string_view text,
                 std::optional<std::string_view> seriesName);
@@ -97,6 +98,7 @@ private:
     ReadingSettings m_reading;
     BatchSettings m_settings;
     bool m_plots;
+    HeldText& m_held;
 
     std::unique_ptr<ByteSource> m_bytes;
     std::unique_ptr<DecodedText> m_text;
@@ -126,7 +128,6 @@ private:
     Block m_block;
     Series m_scratch; // the rows of a block whose series has not come back
 
-    HeldText m_held;
     std::string m_row;
     // The reports for standard error, held like the results, in reading order: of a line, or
     // of a held result (withdrawn when its series comes back), by the series' place.

@@ -33,7 +33,7 @@ void RowReader::read(const CsvRecord& record, Series& series, const LineReport* 
                report);
         return;
     }
-    if (trimmedCell(record.field(columns.series)).empty()) {
+    if (series.nameIsBlank()) {
         reject(series, line, columns.series, "no series name", report);
         return;
     }
@@ -81,7 +81,13 @@ void RowReader::read(const CsvRecord& record, Series& series, const LineReport* 
     row.hasDate = date.kind == CellKind::Value;
     if (row.hasDate) {
         row.date = date.date;
-        row.day = daySerial(date.date);
+        // The day count of the month's first day serves the rows of the same month.
+        if (date.date.year != m_monthYear || date.date.month != m_month) {
+            m_monthYear = date.date.year;
+            m_month = date.date.month;
+            m_monthStart = daySerial({m_monthYear, m_month, 1});
+        }
+        row.day = m_monthStart + date.date.day - 1;
     }
     row.hasSeverity = severity.kind == CellKind::Value;
     row.severity = severity.value;
@@ -91,14 +97,14 @@ void RowReader::read(const CsvRecord& record, Series& series, const LineReport* 
     std::string_view dateText;
     if (row.hasDate) {
         if (date.dotted) {
-            dateText = trimmedCell(record.field(columns.date));
+            dateText = date.text;
         } else {
             converted = brovin::batch::dateText(date.date);
             dateText = converted;
         }
     }
     if (severity.plain)
-        series.addRow(row, dateText, trimmedCell(record.field(columns.severity)));
+        series.addRow(row, dateText, severity.text);
     else
         series.addRow(row, dateText, row.hasSeverity ? severityText(row.severity) : "");
 }

@@ -40,6 +40,9 @@ private:
     Columns m_columns;
     NumberStyle m_numbers;
     BatchSettings m_settings;
+    mutable int m_monthYear = 0; // the month last read, and the day count of its first day
+    mutable int m_month = 0;
+    mutable std::int64_t m_monthStart = 0;
 };
 
 } // namespace brovin::batch

@@ -1,10 +1,13 @@
 #include "series.h"
 
+#include "text.h"
+
 namespace brovin::batch {
 
 void Series::start(std::string_view name, std::size_t ordinal, std::int64_t line)
 {
     m_name.assign(name);
+    m_nameIsBlank = trimmedCell(name).empty();
     m_ordinal = ordinal;
     m_firstLine = line;
     m_rows = 0;

@@ -47,6 +47,8 @@ public:
     }
 
     [[nodiscard]] const std::string& name() const { return m_name; }
+    // The name is empty or blanks only: it names no series.
+    [[nodiscard]] bool nameIsBlank() const { return m_nameIsBlank; }
     [[nodiscard]] std::size_t ordinal() const { return m_ordinal; }
     [[nodiscard]] std::int64_t firstLine() const { return m_firstLine; }
     [[nodiscard]] std::size_t rows() const { return m_rows; }
@@ -70,6 +72,7 @@ private:
     void store(const Assessment& row, std::string_view date, std::string_view severity);
 
     std::string m_name;
+    bool m_nameIsBlank = false;
     std::size_t m_ordinal = 0;
     std::int64_t m_firstLine = 0;
     std::size_t m_rows = 0;

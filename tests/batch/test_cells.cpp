@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <random>
 #include <string>
 
 using namespace brovin;
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void severities();
     void dates_data();
     void dates();
+    void datesAsTheCalculationReadsThem();
     void periods_data();
     void periods();
     void severityTexts_data();
@@ -149,6 +151,28 @@ void TestCells::dates()
     QFETCH(QString, cell);
     QFETCH(QString, read);
     QCOMPARE(date(cell), read);
+}
+
+void TestCells::datesAsTheCalculationReadsThem()
+{
+    // A day.month cell is given to the calculation as it is: the cell reading and the
+    // calculation's own date test must agree on every such text, leap days and blanks too.
+    std::mt19937 random(12);
+    const std::string alphabet = "0123456789.. 9";
+    for (int k = 0; k < 200000; ++k) {
+        std::string text;
+        const int length = 1 + int(random() % 11);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random() % alphabet.size()];
+        const DateCell read = readDateCell(text, 2024);
+        const auto expected = readDate(text, 2024);
+        if (read.kind != CellKind::Value || !read.dotted) {
+            QVERIFY2(!expected || text.find_first_not_of(' ') == std::string::npos, text.c_str());
+            continue;
+        }
+        QVERIFY2(expected && *expected == read.date, text.c_str());
+        QVERIFY2(readDate(std::string(read.text), 2024) == expected, text.c_str());
+    }
 }
 
 void TestCells::periods_data()
