@@ -131,17 +131,34 @@ void TestBrovinCalc::interleavedStandardInput()
 void TestBrovinCalc::plotsWithoutADisplay_data()
 {
     QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
     QTest::addColumn<QByteArray>("signature"); // the first bytes of such a file
 
-    QTest::newRow("default") << QString() << QByteArray("<?xml");
-    QTest::newRow("svg") << "svg" << QByteArray("<?xml");
-    QTest::newRow("png") << "png" << QByteArray("\x89PNG");
-    QTest::newRow("pdf") << "pdf" << QByteArray("%PDF-");
+    // The formats of this build, as --help names them, the first the default.
+    const QString help = QString::fromUtf8(runCalc({QStringLiteral("--help")}).out);
+    const QString formats =
+        help.section(QStringLiteral("plot file format: "), 1).section(u';', 0, 0);
+    QVERIFY(formats == QStringLiteral("svg, png or pdf") ||
+            formats == QStringLiteral("png or pdf"));
+    const QByteArray svg = "<?xml";
+    const QByteArray png = "\x89PNG";
+    if (formats.startsWith(QStringLiteral("svg"))) {
+        QTest::newRow("default: svg") << QString() << "svg" << svg;
+        QTest::newRow("svg") << "svg"
+                             << "svg" << svg;
+    } else {
+        QTest::newRow("default: png") << QString() << "png" << png;
+    }
+    QTest::newRow("png") << "png"
+                         << "png" << png;
+    QTest::newRow("pdf") << "pdf"
+                         << "pdf" << QByteArray("%PDF-");
 }
 
 void TestBrovinCalc::plotsWithoutADisplay()
 {
     QFETCH(QString, format);
+    QFETCH(QString, extension);
     QFETCH(QByteArray, signature);
 
     QTemporaryDir dir;
@@ -151,7 +168,6 @@ void TestBrovinCalc::plotsWithoutADisplay()
     const Outcome outcome = runCalc(arguments);
     QCOMPARE(outcome.status, 1);
     QCOMPARE(outcome.err.count('\n'), 3); // the example's own reports: nothing from Qt
-    const QString extension = format.isEmpty() ? QStringLiteral("svg") : format;
     QStringList expected;
     for (const char* plot : {"plot_1_untreated", "plot_2_late_variety", "plot_7"})
         expected << QString::fromLatin1(plot) + u'.' + extension;

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QTest>
 #include <QXmlStreamReader>
-#ifdef BROVIN_TEST_SVG
+#ifdef BROVIN_PLOT_SVG
 #include <QSvgRenderer>
 #endif
 
@@ -97,7 +97,7 @@ class TestPlot : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-#ifdef BROVIN_TEST_SVG
+#ifdef BROVIN_PLOT_SVG
     void svgPlot_data();
     void svgPlot();
     void scales_data();
@@ -110,7 +110,7 @@ private Q_SLOTS:
     void plotsOfARun();
 };
 
-#ifdef BROVIN_TEST_SVG
+#ifdef BROVIN_PLOT_SVG
 
 void TestPlot::svgPlot_data()
 {
