@@ -26,10 +26,10 @@ period (период) column is optional and other columns are ignored. Fields a
 named with --encoding. Dates: 12.6, 12.6.2024 or 2024-06-12; severities in percent from 0 to
 100 ("%" after them allowed). Rows are grouped by series name, series in the order first seen,
 rows in file order. A series' period is the first one its rows give, else --period.
-Every cell is read whole: a cell with anything after its value makes its series invalid-input.
-Empty date or severity cells are missing assessments. As in the program, a severity of 0 counts
-as 0.01, and in each pair of neighbouring assessments an earlier 100 counts as 99.7, a later 100
-as 99.8, and a later severity equal to the earlier one is raised by 0.01.
+Date, severity and period cells are read whole: anything after the value makes the series
+invalid-input. Empty date or severity cells are missing assessments. As in the program, a
+severity of 0 counts as 0.01, and in each pair of neighbouring assessments an earlier 100 counts
+as 99.7, a later 100 as 99.8, and a later severity equal to the earlier one is raised by 0.01.
 
 Output: series,assessments,status,area,mean_rate,loss,rates,message,audpc,raudpc,audps
 status is completed, incomplete, date-error, order-error, too-few-assessments or invalid-input;
