@@ -310,6 +310,9 @@ void TestBatchRun::statuses_data()
         << header + seriesRows("A", " 1.7 ,1 %\n11.7.2025,\u00a05\n21.7,25%\n31.7,60.0") << QStringList{"A," + kFirstRow} << kAllCompleted;
     QTest::newRow("columns in any order and case, others ignored")
         << QByteArray("Severity,note, DATE ,SERIES\n1,x,1.7,A\n5,,11.7,A\n") << QStringList{"A," + kTwoRow} << kAllCompleted;
+    QTest::newRow("byte order mark before series that come back: read again past the mark")
+        << "\xEF\xBB\xBF" + header + "B,1.7,1\r\nA,1.7,1\r\nB,11.7,5\r\nA,11.7,5\r\n"
+        << QStringList{"B," + kTwoRow, "A," + kTwoRow} << kAllCompleted;
     QTest::newRow("blank lines hold nothing")
         << QByteArray("series,date,severity\n\nA,1.7,1\n\nA,11.7,5\n\n") << QStringList{"A," + kTwoRow} << kAllCompleted;
 
