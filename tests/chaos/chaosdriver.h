@@ -2,8 +2,9 @@
 
 // Plays random events on the main window, one at a time, and checks the window after each:
 // typing, special keys and pastes into sNx and sQ, clicks of any mouse button and keyboard
-// moves on the rows of sNuch, sTx and sX, clicks on Alluch, AllsX, Spel1 to Spel7, and
-// Command1 pressed by a click, Enter or Space.
+// moves on the rows of sNuch, sTx and sX, clicks on Alluch, AllsX and Spel1 to Spel7,
+// Command1 pressed by a click, Enter or Space, and the About box opened, its System Info
+// button pressed and the box closed.
 
 #include "entrymodel.h"
 #include "eventhistory.h"
@@ -19,6 +20,7 @@ class QListWidget;
 
 namespace brovin {
 
+class FakePlatform;
 class MainWindow;
 
 class ChaosDriver : public QObject
@@ -26,7 +28,8 @@ class ChaosDriver : public QObject
     Q_OBJECT
 
 public:
-    ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts& texts);
+    ChaosDriver(MainWindow& window, RandomPrompts& prompts, FakePlatform& platform,
+                RandomTexts& texts);
 
     // Plays event `number` and checks the window; the problem found, or the empty text.
     [[nodiscard]] QString step(int number);
@@ -63,6 +66,7 @@ private:
     QString clickCommand1();
     QString clickPicture2();
     QString closeAboutBox();
+    QString pressSystemInfo();
     // Types a small count, enters a plausible series and calculates.
     QString carefulSeries();
 
@@ -85,6 +89,7 @@ private:
 
     MainWindow& m_window;
     RandomPrompts& m_prompts;
+    FakePlatform& m_platform;
     RandomTexts& m_texts;
     EntryModel m_model;
     EventHistory m_history;

@@ -10,6 +10,7 @@
 #include "fakeplatform.h"
 #include "filteredbox.h"
 #include "mainwindow.h"
+#include "modalboxes.h"
 #include "qtprompts.h"
 
 #include <QApplication>
@@ -36,19 +37,7 @@ bool xdotool(const QStringList& arguments)
 class CancellingPrompts final : public Prompts
 {
 public:
-    CancellingPrompts()
-    {
-        m_watch.setInterval(20);
-        QObject::connect(&m_watch, &QTimer::timeout, &m_watch, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_closing)
-                return;
-            m_closing = dialog;
-            // Never close a modal inside the timer's own slot.
-            QTimer::singleShot(0, dialog, &QDialog::reject);
-        });
-        m_watch.start();
-    }
+    CancellingPrompts() = default;
 
     QString ask(const QString& prompt, const QString& title, const QString& defaultText) override
     {
@@ -63,8 +52,8 @@ public:
 
 private:
     QtPrompts m_real;
-    QTimer m_watch;
-    QPointer<QDialog> m_closing;
+    ModalBoxWatcher m_canceller{[](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); },
+                                ModalBoxWatcher::Boxes::Every};
 };
 
 bool activate(QWidget& window)
