@@ -2,13 +2,9 @@
 # Running Windows programs under Wine for the checks: a virtual X server of their own and a
 # Wine prefix that reports Windows 10. Sourced after common.sh.
 
+# Debian's `wine` launcher runs 64-bit programs with `wine64` (no 32-bit Wine is needed: the
+# programs, the tests and the setup program are all 64-bit).
 BROVIN_WINE_PACKAGES=(wine wine64 xvfb x11-utils xdotool imagemagick)
-
-# wine64 runs the 64-bit programs; Debian's `wine` package adds the wine launcher and the
-# 32-bit-free set-up that a 64-bit prefix needs.
-brovin_wine() {
-  if command -v wine64 >/dev/null; then wine64 "$@"; else wine "$@"; fi
-}
 
 _brovin_xvfb_pid=""
 
@@ -45,20 +41,22 @@ stop_wine_and_xvfb() {
 }
 
 # new_wine_prefix DIR: a fresh 64-bit prefix in DIR (removed first), reporting Windows 10,
-# without the Mono and Gecko installers' questions.
+# without the Mono and Gecko installers' questions, and without menu entries and file
+# associations on this machine's desktop for what is installed in the prefix.
 new_wine_prefix() {
-  export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   rm -rf "$WINEPREFIX"
   mkdir -p "$(dirname "$WINEPREFIX")"
-  brovin_wine wineboot -i >/dev/null 2>&1 || fail "wineboot could not create the prefix $WINEPREFIX"
+  wine wineboot -i >/dev/null 2>&1 || fail "wineboot could not create the prefix $WINEPREFIX"
   wineserver -w
   # Qt 6 wants Windows 10; a fresh prefix reports Windows 7.
-  brovin_wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 \
+  wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 \
     || fail "could not set the Windows version of the prefix"
   wineserver -w
 }
 
 # The Windows form of a path of this machine (Z:\...).
 windows_path() {
-  brovin_wine winepath -w "$1" 2>/dev/null | tr -d '\r'
+  wine winepath -w "$1" 2>/dev/null | tr -d '\r'
 }

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The Windows checks: builds the Windows program, its tests and its setup program with the
+# cached Qt for Windows, runs the tests under Wine and checks the setup program under Wine.
+#   scripts/check-windows.sh
+# When Qt for Windows is not cached yet, its cold build comes first. CI (.ci/run) passes
+# BROVIN_CI_ELAPSED, the seconds its run has taken so far: then that build happens only if the
+# whole run still fits well within CI's time (BROVIN_CI_LIMIT, 5400 s), and otherwise one line
+# says that the Windows checks were skipped and why.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$BROVIN_ROOT/scripts/windows/qt.sh"
+
+dir="${BROVIN_WINDOWS_BUILD_DIR:-$BROVIN_ROOT/build-windows}"
+rm -f "$dir/ctest-wine.log"
+
+# Estimates for this machine, from measured runs on 2 cores: the cold Qt build took about 30
+# minutes (60 core-minutes, plus fetching and configuring), the Windows build, tests and setup
+# check about 25 minutes with a warm Qt.
+cores="$(nproc)"
+qt_estimate=$((3600 / cores + 180))
+checks_estimate=$((3000 * 2 / cores))
+if ! windows_qt_ready && [ -n "${BROVIN_CI_ELAPSED:-}" ]; then
+  limit="${BROVIN_CI_LIMIT:-5400}"
+  # "Well within": the run must end by four fifths of the limit.
+  finish=$((BROVIN_CI_ELAPSED + qt_estimate + checks_estimate))
+  if [ "$finish" -gt $((limit * 4 / 5)) ]; then
+    echo "Windows checks skipped: Qt for Windows is not cached in $(dirname "$(windows_qt_prefix)"), and building it (about $((qt_estimate / 60)) min on $cores cores) would bring this run to about $((finish / 60)) of its $((limit / 60)) minutes; run scripts/build-windows.sh once to fill the cache."
+    exit 0
+  fi
+fi
+
+source "$BROVIN_ROOT/scripts/windows/wine.sh"
+ensure_packages "${BROVIN_WINE_PACKAGES[@]}"
+start=$SECONDS
+BROVIN_WINDOWS_BUILD_DIR="$dir" "$BROVIN_ROOT/scripts/build-windows.sh" \
+  -DBROVIN_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)"
+built=$SECONDS
+"$BROVIN_ROOT/scripts/windows/run-tests.sh" "$dir"
+tested=$SECONDS
+"$BROVIN_ROOT/scripts/windows/check-installer.sh" "$dir"
+say "Windows checks: build $((built - start)) s, tests under Wine $((tested - built)) s, setup check $((SECONDS - tested)) s"
