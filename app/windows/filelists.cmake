@@ -1,6 +1,8 @@
-# Lists the staged files for the setup script: what to install, what the uninstaller removes
-# (exactly those files and folders, never a whole folder blindly), and their size.
-#   cmake -DSTAGE=<staging folder> -DLISTS=<output folder> -P filelists.cmake
+# Strips the staged programs and libraries of their symbols (the MinGW runtime and the Qt
+# libraries come with them: 60 MB instead of 35), then lists the staged files for the setup
+# script: what to install, what the uninstaller removes (exactly those files and folders,
+# never a whole folder blindly), and their size.
+#   cmake -DSTAGE=<staging folder> -DLISTS=<output folder> -DSTRIP=<strip> -P filelists.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
@@ -8,6 +10,15 @@ list(SORT files)
 if(NOT files)
     message(FATAL_ERROR "nothing was installed into ${STAGE}")
 endif()
+
+foreach(file IN LISTS files)
+    if(file MATCHES "\\.(dll|exe)$")
+        execute_process(COMMAND ${STRIP} --strip-unneeded ${STAGE}/${file} RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "${STRIP} could not strip ${file}")
+        endif()
+    endif()
+endforeach()
 
 set(install "")
 set(uninstall "")

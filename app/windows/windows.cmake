@@ -60,7 +60,7 @@ endforeach()
 install(FILES ${BROVIN_MINGW_RUNTIME} DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The setup program: `cmake --build . --target brovin_setup` installs into a staging folder,
-# lists its files for the installer and the uninstaller, and runs makensis.
+# strips it, lists its files for the installer and the uninstaller, and runs makensis.
 find_program(BROVIN_MAKENSIS makensis)
 set(BROVIN_SETUP_OUTPUT_DIR ${PROJECT_BINARY_DIR} CACHE PATH
     "Where brovin_setup writes the setup program")
@@ -75,7 +75,7 @@ if(BROVIN_MAKENSIS)
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${BROVIN_SETUP_STAGE}
         COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${BROVIN_SETUP_STAGE}
         COMMAND ${CMAKE_COMMAND} -DSTAGE=${BROVIN_SETUP_STAGE} -DLISTS=${BROVIN_SETUP_LISTS}
-                -P ${CMAKE_CURRENT_LIST_DIR}/filelists.cmake
+                -DSTRIP=${CMAKE_STRIP} -P ${CMAKE_CURRENT_LIST_DIR}/filelists.cmake
         COMMAND ${CMAKE_COMMAND} -E make_directory ${BROVIN_SETUP_OUTPUT_DIR}
         COMMAND ${BROVIN_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${BROVIN_SETUP_LISTS}/brovin.nsi
         DEPENDS brovin brovin-calc

@@ -11,7 +11,7 @@ source "$BROVIN_ROOT/scripts/windows/wine.sh"
 dir="${1:-$BROVIN_ROOT/build-windows}"
 [ -f "$dir/CTestTestfile.cmake" ] && grep -q '^BROVIN_BUILD_TESTS:BOOL=ON' "$dir/CMakeCache.txt" \
   || fail "no tests built in $dir: run scripts/check-windows.sh, or build-windows.sh -DBROVIN_BUILD_TESTS=ON"
-ensure_packages "${BROVIN_WINE_PACKAGES[@]}"
+ensure_packages "${BROVIN_WINE_PACKAGES[@]}" fonts-liberation
 start=$SECONDS
 
 start_xvfb
@@ -19,13 +19,24 @@ trap stop_wine_and_xvfb EXIT
 say "A fresh Wine prefix for the tests"
 new_wine_prefix "$dir/wineprefix-tests"
 
-# The Qt libraries and plugins from the cached Qt, the MinGW runtime from the compiler.
+# The Qt libraries from the cached Qt and the MinGW runtime from the compiler, found through
+# WINEPATH.
 qt="$(windows_qt_prefix)"
 runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
 WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
-QT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
-export WINEPATH QT_PLUGIN_PATH
+export WINEPATH
 export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-300000}"
+# Wine keeps every QT_ variable of this machine from Windows programs (they would mislead a
+# Windows Qt), so the tests' Qt settings go into the prefix's own environment: its plugins;
+# offscreen unless a test asks for the Windows platform on its command line, with the fonts
+# the Linux tests use (offscreen Qt on Windows reads font files from a folder, and has none
+# of its own); and the test log on standard output (without a console, Qt Test on Windows
+# writes it to the debugger).
+fonts=/usr/share/fonts/truetype/liberation
+set_windows_environment QT_PLUGIN_PATH "$(windows_path "$qt/plugins")"
+set_windows_environment QT_QPA_PLATFORM offscreen
+set_windows_environment QT_QPA_FONTDIR "$(windows_path "$fonts")"
+set_windows_environment QT_FORCE_STDERR_LOGGING 1
 
 say "Running the Windows tests under Wine"
 status=0

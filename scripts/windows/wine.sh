@@ -60,3 +60,10 @@ new_wine_prefix() {
 windows_path() {
   wine winepath -w "$1" 2>/dev/null | tr -d '\r'
 }
+
+# set_windows_environment NAME VALUE: a variable that every program in the prefix gets.
+set_windows_environment() {
+  wine reg add 'HKCU\Environment' /v "$1" /d "$2" /f >/dev/null 2>&1 \
+    || fail "could not set $1 in the Wine prefix's environment"
+  wineserver -w
+}

@@ -41,10 +41,11 @@ auto wide(const QString& text)
 
 // One registry value under HKEY_LOCAL_MACHINE (64-bit view), set or removed for a case and put
 // back as it was afterwards, together with its key when the case created that.
-class RegistryValue
+class RegistryChange
 {
 public:
-    RegistryValue(QString key, QString name) : m_key(std::move(key)), m_name(std::move(name))
+    RegistryChange(QString keyPath, QString valueName)
+        : m_key(std::move(keyPath)), m_name(std::move(valueName))
     {
         DWORD type = 0;
         DWORD size = 0;
@@ -63,9 +64,9 @@ public:
         if (key)
             RegCloseKey(key);
     }
-    RegistryValue(const RegistryValue&) = delete;
-    RegistryValue& operator=(const RegistryValue&) = delete;
-    ~RegistryValue() { restore(); }
+    RegistryChange(const RegistryChange&) = delete;
+    RegistryChange& operator=(const RegistryChange&) = delete;
+    ~RegistryChange() { restore(); }
 
     // Sets the value as a text (REG_SZ); an empty text removes it instead.
     [[nodiscard]] bool set(const QString& text)
@@ -221,8 +222,8 @@ void TestRegistryRoutes::routes()
         QVERIFY(tools.place(toolPath));
     if (toolInFolder)
         QVERIFY(tools.place(folder + QStringLiteral(R"(\MSINFO32.EXE)")));
-    RegistryValue first(kToolKey, kToolValue);
-    RegistryValue second(kFolderKey, kFolderValue);
+    RegistryChange first(kToolKey, kToolValue);
+    RegistryChange second(kFolderKey, kFolderValue);
     QVERIFY(first.set(toolPath));
     QVERIFY(second.set(folder));
 
