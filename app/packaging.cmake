@@ -1,7 +1,7 @@
 # The Debian package, built with `cpack -G DEB` from a configured build directory. It holds
 # everything the install rules put in place; its library dependencies are computed by
 # dpkg-shlibdeps from the programs it ships.
-include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
+# The version forms come from app/version.cmake, included by the top-level CMakeLists.txt.
 
 set(CPACK_PACKAGE_NAME brovin)
 set(CPACK_PACKAGE_VERSION ${BROVIN_RELEASE_VERSION})
@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the programs load at run time rather than link, so dpkg-shlibdeps cannot see it: the
-# window's captions are laid out for the metrics of Liberation Sans (ui/programfont.h).
+# window's captions are laid out for the metrics of Liberation Sans (widgets/programfont.h).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # CPack puts the summary in front as the description's first line and indents the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Brovin is a desktop calculator for potato growers and plant-protection

@@ -9,6 +9,8 @@
 #include "clickablelabel.h"
 #include "mainwindow.h"
 #include "prompts.h"
+#include "systemplatform.h"
+#include "systemplatforms.h"
 
 #include <QApplication>
 #include <QDate>
@@ -22,6 +24,8 @@
 
 #include <array>
 #include <ctime>
+
+using namespace brovin;
 
 namespace {
 
@@ -111,9 +115,14 @@ void Rebuild(benchmark::State& state)
 {
     Lists w;
     SilentPrompts prompts;
-    AssessmentEntry entry(
-        {w.count, w.lists[0], w.lists[1], w.lists[2], w.lists[3], w.allDates, w.allSeverities},
-        prompts, [] { return 2023; });
+    AssessmentEntry entry({.sNx = w.count,
+                           .sNuch = w.lists[0],
+                           .sTx = w.lists[1],
+                           .sX = w.lists[2],
+                           .sR = w.lists[3],
+                           .Alluch = w.allDates,
+                           .AllsX = w.allSeverities},
+                          prompts, [] { return 2023; });
     // Two texts of the same count, so that every write is a change.
     const std::array<QString, 2> texts{QString::number(kRows), QStringLiteral("0%1").arg(kRows)};
     int turn = 0;
@@ -151,7 +160,8 @@ void fillSeries(MainWindow& w)
 void Calculate(benchmark::State& state)
 {
     SilentPrompts prompts;
-    MainWindow w(prompts);
+    const auto platform = makeSystemPlatform();
+    MainWindow w(prompts, *platform);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         qFatal("the window did not show");

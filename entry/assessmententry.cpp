@@ -1,8 +1,8 @@
 #include "assessmententry.h"
 
-#include "calculation.h"
 #include "clickablelabel.h"
 #include "conversions.h"
+#include "format.h"
 #include "prompts.h"
 
 #include <QLineEdit>
@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <utility>
+
+namespace brovin {
 
 namespace {
 
@@ -26,7 +28,7 @@ const QString kLeastSeverity = QStringLiteral("0.01");
 QString titleFor(const char* question, int row)
 {
     return QString::fromUtf8(question) +
-           QString::fromStdString(brovin::signedNumberText(std::int64_t{row} + 1)) +
+           QString::fromStdString(signedNumberText(std::int64_t{row} + 1)) +
            QStringLiteral(" учета?");
 }
 
@@ -77,7 +79,7 @@ AssessmentEntry::AssessmentEntry(const EntryControls& controls, Prompts& prompts
 
 std::int64_t AssessmentEntry::count() const
 {
-    return brovin::wholeNumber(m_controls.sNx->text().toStdString());
+    return wholeNumber(m_controls.sNx->text().toStdString());
 }
 
 void AssessmentEntry::rebuildLists()
@@ -110,10 +112,10 @@ std::optional<QString> AssessmentEntry::askDate(int row)
 {
     const QString answer =
         m_prompts.ask(kDatePrompt, titleFor("Укажите дату ", row), entry(m_controls.sTx, row));
-    if (brovin::isDate(answer.toStdString(), m_currentYear()))
+    if (isDate(answer.toStdString(), m_currentYear()))
         return answer;
-    m_prompts.tell(QStringLiteral("Ошибка ввода даты (") + answer +
-                   QStringLiteral(") [Например:12 июля записываем как 12.7]"));
+    m_prompts.tell(
+        dateErrorMessage(answer, QStringLiteral("[Например:12 июля записываем как 12.7]")));
     return std::nullopt;
 }
 
@@ -240,3 +242,5 @@ void AssessmentEntry::runHandler(void (AssessmentEntry::*handler)(int), int row)
     const QScopedValueRollback busy(m_busy, true);
     (this->*handler)(row);
 }
+
+} // namespace brovin

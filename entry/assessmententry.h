@@ -16,8 +16,11 @@
 #include <functional>
 #include <optional>
 
-class Prompts;
 class QListWidget;
+
+namespace brovin {
+
+class Prompts;
 
 class AssessmentEntry : public QObject
 {
@@ -75,3 +78,5 @@ private:
     QObject* m_pressedViewport = nullptr;
     int m_pressedSelectedRow = -1;
 };
+
+} // namespace brovin

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace brovin {
+
 namespace {
 
 // The code of the character a key press types, or -1 when it types none.
@@ -56,3 +58,5 @@ void installDigitFilter(QLineEdit* box, Prompts& prompts)
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     box->installEventFilter(new DigitFilter(prompts, box));
 }
+
+} // namespace brovin

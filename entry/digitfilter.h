@@ -2,9 +2,12 @@
 
 #include <QObject>
 
-class Prompts;
 class QEvent;
 class QLineEdit;
+
+namespace brovin {
+
+class Prompts;
 
 // The key filter of the count box and the period box: a typed digit passes; every other key
 // that produces a character is discarded with one beep. Keys that produce no character
@@ -27,3 +30,5 @@ private:
 
 // Filters every key typed into box; the filter lives as long as the box.
 void installDigitFilter(QLineEdit* box, Prompts& prompts);
+
+} // namespace brovin

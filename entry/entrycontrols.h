@@ -1,8 +1,11 @@
 #pragma once
 
-class ClickableLabel;
 class QLineEdit;
 class QListWidget;
+
+namespace brovin {
+
+class ClickableLabel;
 
 // The controls of the main window that assessment entry reads and writes.
 struct EntryControls
@@ -15,3 +18,5 @@ struct EntryControls
     ClickableLabel* Alluch = nullptr; // enter all dates
     ClickableLabel* AllsX = nullptr;  // enter all severities
 };
+
+} // namespace brovin

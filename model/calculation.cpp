@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "conversions.h"
+#include "format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,16 +110,6 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
         result.meanRate = rateSum / static_cast<double>(total);
     }
     return result;
-}
-
-std::string signedNumberText(std::int64_t number)
-{
-    // The blank is put in front with its own call rather than with " " + text: GCC 12 warns
-    // falsely (-Wrestrict) about that operator+ when it inlines it, as it does for Windows.
-    std::string text = std::to_string(number);
-    if (number >= 0)
-        text.insert(text.begin(), ' ');
-    return text;
 }
 
 std::string dateErrorMessage(int pair)

@@ -72,8 +72,4 @@ struct SeverityPair
 // The message a finished calculation shows, if any.
 [[nodiscard]] std::optional<std::string> messageFor(const Calculation& calculation);
 
-// A number inside a message or title: one blank, the place of its sign, before a
-// non-negative number.
-[[nodiscard]] std::string signedNumberText(std::int64_t number);
-
 } // namespace brovin

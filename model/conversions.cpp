@@ -93,8 +93,9 @@ double leadingNumber(std::string_view text)
     if (!sawDigit || number.empty() || number == "0.")
         return 0.0;
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                              std::chars_format::fixed);
+    const std::errc error = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::fixed)
+                                .ec;
     if (error == std::errc::result_out_of_range) {
         // Too large (or too small) for a double: saturate large ones, small ones are 0.
         const auto point = number.find('.');
@@ -103,7 +104,6 @@ double leadingNumber(std::string_view text)
     } else if (error != std::errc()) {
         return 0.0;
     }
-    (void)end;
     return negative ? -value : value;
 }
 

@@ -75,4 +75,9 @@ std::string formatNumber(double value, Pattern pattern, std::string_view decimal
     return text;
 }
 
+std::string signedNumberText(std::int64_t number)
+{
+    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+}
+
 } // namespace brovin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,9 @@ enum class Pattern {
 // gives the empty text.
 [[nodiscard]] std::string formatNumber(double value, Pattern pattern,
                                        std::string_view decimalSeparator = ".");
+
+// A number inside a message or title: one blank, the place of its sign, before a
+// non-negative number.
+[[nodiscard]] std::string signedNumberText(std::int64_t number);
 
 } // namespace brovin

@@ -1,7 +1,8 @@
 #include "haulmdestruction.h"
 
-#include "calculation.h"
+#include "format.h"
 #include "periodrule.h"
+#include "periodtexts.h"
 #include "prompts.h"
 
 #include <QLineEdit>
@@ -9,20 +10,18 @@
 #include <cstdint>
 #include <utility>
 
-namespace {
+namespace brovin {
 
-const QChar kLineBreak = QChar(u'\r');
+namespace {
 
 QString numberText(std::int64_t number)
 {
-    return QString::fromStdString(brovin::signedNumberText(number));
+    return QString::fromStdString(signedNumberText(number));
 }
 
 QString tooLongMessage(std::int64_t period)
 {
-    return QStringLiteral("Период клубнеобразования (") + numberText(period) +
-           QStringLiteral(")обычно не превышает 3 месяца?") + kLineBreak +
-           QStringLiteral("Укажите период от бутонизации до гибели ботвы в днях");
+    return periodTooLongText(numberText(period));
 }
 
 QString zeroMessage()
@@ -44,15 +43,15 @@ void HaulmDestruction::run()
 {
     // A loop, not a restart by recursion: the dialogue may go round any number of times.
     for (;;) {
-        const GivenDate budding = askBuddingDate();
-        const GivenDate destruction = askDestructionDate();
+        const CalendarDate budding = askBuddingDate();
+        const CalendarDate destruction = askDestructionDate();
         // The true interval between the two calendar days, across years too.
-        const std::int64_t period = brovin::daysBetween(budding.date, destruction.date);
-        if (period >= 1 && period <= brovin::kLongestPeriod) {
+        const std::int64_t period = daysBetween(budding, destruction);
+        if (period >= 1 && period <= kLongestPeriod) {
             m_sQ->setText(QString::number(period));
             return;
         }
-        if (period > brovin::kLongestPeriod)
+        if (period > kLongestPeriod)
             m_prompts.tell(tooLongMessage(period));
         else if (period == 0)
             m_prompts.tell(zeroMessage());
@@ -60,7 +59,7 @@ void HaulmDestruction::run()
     }
 }
 
-HaulmDestruction::GivenDate HaulmDestruction::askBuddingDate()
+CalendarDate HaulmDestruction::askBuddingDate()
 {
     static const DateQuestion question{
         QStringLiteral("Укажите дату бутонизации-начала цветения?"),
@@ -69,7 +68,7 @@ HaulmDestruction::GivenDate HaulmDestruction::askBuddingDate()
     return askDate(question);
 }
 
-HaulmDestruction::GivenDate HaulmDestruction::askDestructionDate()
+CalendarDate HaulmDestruction::askDestructionDate()
 {
     static const DateQuestion question{
         QStringLiteral("Укажите дату уничтожения ботвы?"),
@@ -79,16 +78,17 @@ HaulmDestruction::GivenDate HaulmDestruction::askDestructionDate()
     return askDate(question);
 }
 
-HaulmDestruction::GivenDate HaulmDestruction::askDate(const DateQuestion& question)
+CalendarDate HaulmDestruction::askDate(const DateQuestion& question)
 {
     QString previous;
     for (;;) {
         const QString answer = m_prompts.ask(question.prompt, question.title, previous);
-        if (const auto date = brovin::readDate(answer.toStdString(), m_currentYear()))
-            return {answer, *date};
+        if (const auto date = readDate(answer.toStdString(), m_currentYear()))
+            return *date;
         // Cancel gives the empty text and lands here too: there is no leaving without a date.
-        m_prompts.tell(QStringLiteral("Ошибка ввода даты (") + answer + QStringLiteral(") ") +
-                       question.example);
+        m_prompts.tell(dateErrorMessage(answer, question.example));
         previous = answer;
     }
 }
+
+} // namespace brovin

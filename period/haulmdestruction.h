@@ -7,6 +7,9 @@
 #include <functional>
 
 class QLineEdit;
+
+namespace brovin {
+
 class Prompts;
 
 // The haulm-destruction dialogue: the period from the budding date to the date the haulm was
@@ -14,13 +17,6 @@ class Prompts;
 class HaulmDestruction
 {
 public:
-    // A date as the user typed it, and the calendar day it named when it was read.
-    struct GivenDate
-    {
-        QString text;
-        brovin::CalendarDate date;
-    };
-
     HaulmDestruction(QLineEdit* sQ, Prompts& prompts, std::function<int()> currentYear);
 
     // Asks both dates, again from the start after an implausible period, until the period
@@ -28,8 +24,8 @@ public:
     void run();
 
     // Each asks until the answer is a date; a refused answer fills the field of the next ask.
-    [[nodiscard]] GivenDate askBuddingDate();
-    [[nodiscard]] GivenDate askDestructionDate();
+    [[nodiscard]] CalendarDate askBuddingDate();
+    [[nodiscard]] CalendarDate askDestructionDate();
 
 private:
     struct DateQuestion
@@ -38,9 +34,11 @@ private:
         QString prompt;
         QString example; // closes the error message
     };
-    [[nodiscard]] GivenDate askDate(const DateQuestion& question);
+    [[nodiscard]] CalendarDate askDate(const DateQuestion& question);
 
     QLineEdit* const m_sQ;
     Prompts& m_prompts;
     std::function<int()> m_currentYear;
 };
+
+} // namespace brovin

@@ -1,17 +1,18 @@
 #include "periodcheck.h"
 
 #include "periodrule.h"
+#include "periodtexts.h"
 #include "prompts.h"
 
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+namespace brovin {
+
 namespace {
 
 const QString kCorrectionTitle = QStringLiteral("Ошибка при вводе");
-const QString kCorrectionPrompt =
-    QStringLiteral("Период клубнеобразования обычно не превышает 3 месяца?") + QChar(u'\r') +
-    QStringLiteral("Укажите период от бутонизации до гибели ботвы в днях");
+const QString kCorrectionPrompt = periodTooLongText();
 
 } // namespace
 
@@ -27,9 +28,9 @@ void PeriodCheck::periodCheck()
     // The correction prompt comes back only while the period is above 120: once an answer
     // reads as a valid period the check ends, so no further prompt can replace that period.
     for (;;) {
-        const brovin::PeriodReading reading = brovin::readPeriod(m_sQ->text().toStdString());
+        const PeriodReading reading = readPeriod(m_sQ->text().toStdString());
         write(QString::fromStdString(reading.text));
-        if (reading.verdict == brovin::PeriodReading::Verdict::Accepted)
+        if (reading.verdict == PeriodReading::Verdict::Accepted)
             return;
         // The answer replaces sQ's text as given, unfiltered; the check then starts again.
         write(askCorrection());
@@ -45,3 +46,5 @@ QString PeriodCheck::askCorrection()
 {
     return m_prompts.ask(kCorrectionPrompt, kCorrectionTitle, m_sQ->text());
 }
+
+} // namespace brovin

@@ -3,6 +3,9 @@
 #include <QString>
 
 class QLineEdit;
+
+namespace brovin {
+
 class Prompts;
 
 // The period check: keeps sQ's text a whole number of days from 1 to 120, asking for a
@@ -31,3 +34,5 @@ private:
     Prompts& m_prompts;
     bool m_running = false;
 };
+
+} // namespace brovin

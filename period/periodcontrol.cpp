@@ -1,6 +1,6 @@
 #include "periodcontrol.h"
 
-#include "calculation.h"
+#include "format.h"
 #include "ripenessgroups.h"
 
 #include <QLineEdit>
@@ -8,17 +8,17 @@
 
 #include <utility>
 
+namespace brovin {
+
 PeriodControl::PeriodControl(const PeriodControls& controls, Prompts& prompts,
                              std::function<int()> currentYear, QObject* parent)
     : QObject(parent), m_controls(controls), m_check(controls.sQ, prompts),
-      m_haulmDestruction(controls.sQ, prompts,
-                         currentYear ? std::move(currentYear)
-                                     : std::function<int()>(brovin::systemYear))
+      m_haulmDestruction(controls.sQ, prompts, std::move(currentYear))
 {
     Q_ASSERT(m_controls.sQ);
     connect(m_controls.sQ, &QLineEdit::textChanged, this, &PeriodControl::periodCheck);
     // clicked, not toggled: a click on the group already selected writes its period again.
-    for (int group = 0; group < static_cast<int>(brovin::kGroupPeriods.size()); ++group) {
+    for (int group = 0; group < static_cast<int>(kGroupPeriods.size()); ++group) {
         Q_ASSERT(m_controls.spel[group]);
         connect(m_controls.spel[group], &QRadioButton::clicked, this,
                 [this, group] { ripenessGroupClicked(group); });
@@ -30,8 +30,7 @@ PeriodControl::PeriodControl(const PeriodControls& controls, Prompts& prompts,
 
 void PeriodControl::ripenessGroupClicked(int group)
 {
-    m_controls.sQ->setText(
-        QString::fromStdString(brovin::signedNumberText(brovin::kGroupPeriods.at(group))));
+    m_controls.sQ->setText(QString::fromStdString(signedNumberText(kGroupPeriods.at(group))));
 }
 
 void PeriodControl::haulmDestructionClicked()
@@ -43,3 +42,5 @@ void PeriodControl::periodCheck()
 {
     m_check.periodCheck();
 }
+
+} // namespace brovin

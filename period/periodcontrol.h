@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace brovin {
+
 class Prompts;
 
 // The tuber-formation period in the main window: a click on a ripeness group (Spel1 to Spel6)
@@ -32,3 +34,5 @@ private:
     PeriodCheck m_check;
     HaulmDestruction m_haulmDestruction;
 };
+
+} // namespace brovin

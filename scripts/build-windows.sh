@@ -17,11 +17,13 @@ dir="${BROVIN_WINDOWS_BUILD_DIR:-$BROVIN_ROOT/build-windows}"
 dist="$BROVIN_ROOT/dist"
 mkdir -p "$dir"
 # Qt's own toolchain file loads this one for the compilers; the one Qt was built with is gone.
+# -O2 as Debian builds its packages: at -O3 GCC 12 warns falsely (-Wrestrict) inside
+# libstdc++'s string code.
 write_mingw_toolchain "$dir/mingw.cmake"
 
 say "Configuring the Windows build in $dir"
 "$qt/bin/qt-cmake" -S "$BROVIN_ROOT" -B "$dir" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$dir/mingw.cmake" \
   -DBROVIN_BUILD_TESTS=OFF -DBROVIN_BUILD_BENCHMARKS=OFF \
   -DBROVIN_SETUP_OUTPUT_DIR="$dist" "$@" >&2 \

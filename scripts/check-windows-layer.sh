@@ -10,10 +10,10 @@ command -v "$cxx" >/dev/null || fail "$cxx not found"
 
 out="${BROVIN_BUILD_DIR:-$BROVIN_ROOT/build-windows-layer}"
 mkdir -p "$out"
-platform="$BROVIN_ROOT/ui/platform"
+platform="$BROVIN_ROOT/platform"
 
 say "Cross-compiling the Windows layer"
-"$cxx" -std=c++20 -Wall -Wextra -Werror -O2 -I"$BROVIN_ROOT/ui" \
+"$cxx" -std=c++20 -Wall -Wextra -Werror -O2 -I"$BROVIN_ROOT/platform" \
   "$platform/sysinfo.cpp" "$platform/windowsplatform.cpp" \
   "$BROVIN_ROOT/tests/about/windows/check_windows_layer.cpp" \
   -static -ladvapi32 -o "$out/check_windows_layer.exe" \

@@ -32,7 +32,7 @@ source "$BROVIN_ROOT/scripts/windows/wine.sh"
 ensure_packages "${BROVIN_WINE_PACKAGES[@]}"
 start=$SECONDS
 BROVIN_WINDOWS_BUILD_DIR="$dir" "$BROVIN_ROOT/scripts/build-windows.sh" \
-  -DBROVIN_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)"
+  -DBROVIN_BUILD_TESTS=ON -DBROVIN_WERROR=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)"
 built=$SECONDS
 "$BROVIN_ROOT/scripts/windows/run-tests.sh" "$dir"
 tested=$SECONDS

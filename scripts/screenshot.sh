@@ -4,7 +4,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${BROVIN_PACKAGES[@]}" xvfb x11-utils imagemagick
-configure_and_build "$BROVIN_ROOT/build"
+build="${BROVIN_BUILD_DIR:-$BROVIN_ROOT/build}"
+configure_and_build "$build"
 
 out="${1:-$BROVIN_ROOT/docs/screenshot.png}"
 mkdir -p "$(dirname "$out")"
@@ -32,7 +33,7 @@ export DISPLAY=":$display"
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 say "Starting Brovin"
-QT_QPA_PLATFORM=xcb "$BROVIN_ROOT/build/app/brovin" &
+QT_QPA_PLATFORM=xcb "$build/app/brovin" &
 pids+=("$!")
 
 title="Расчет потерь урожая картофеля"

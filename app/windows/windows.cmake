@@ -7,7 +7,7 @@ set(BROVIN_WINDOWS_BINARY_DIR ${PROJECT_BINARY_DIR}/app/windows)
 # (desktop, Explorer) and 256 (large views, stored as PNG inside the .ico).
 find_program(BROVIN_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(BROVIN_MAGICK NAMES convert magick REQUIRED)
-set(BROVIN_ICON_SVG ${PROJECT_SOURCE_DIR}/ui/resources/brovin.svg)
+set(BROVIN_ICON_SVG ${PROJECT_SOURCE_DIR}/widgets/resources/brovin.svg)
 set(BROVIN_ICO ${BROVIN_WINDOWS_BINARY_DIR}/brovin.ico)
 set(icon_pngs)
 set(icon_commands)

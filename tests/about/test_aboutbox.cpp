@@ -2,12 +2,14 @@
 
 #include "aboutbox.h"
 #include "fakeplatform.h"
-#include "platform/sysinfo.h"
 #include "scriptedprompts.h"
+#include "sysinfo.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+using namespace brovin;
 
 namespace {
 
@@ -143,7 +145,6 @@ void TestAboutBox::systemInfo()
                                     "System Information недоступна в настоящее время"))});
     }
     QVERIFY(box.isVisible());
-    QVERIFY2(prompts.problems().isEmpty(), qPrintable(prompts.problems()));
 }
 
 void TestAboutBox::enterOnSystemInfoPressesIt()

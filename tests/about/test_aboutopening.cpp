@@ -5,8 +5,10 @@
 #include "aboutboxopener.h"
 #include "aboutplacement.h"
 #include "clickablelabel.h"
+#include "fakeplatform.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
+#include "twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,13 +17,16 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace brovin;
+
 namespace {
 
 // The main window with the parts the opening uses: the picture and the opener.
 struct Main
 {
     ScriptedPrompts prompts;
-    MainWindow window{prompts};
+    FakePlatform platform;
+    MainWindow window{prompts, platform};
     ClickableLabel* picture = window.findChild<ClickableLabel*>(QStringLiteral("Picture2"));
     AboutBoxOpener* opener = window.findChild<AboutBoxOpener*>();
 };
@@ -71,7 +76,7 @@ void TestAboutOpening::centredLeft()
 
     const float left = centredLeftTwips(screenWidth, boxWidth);
     QCOMPARE(left, expectedTwips);
-    QCOMPARE(twipsToPixels(left), expectedPixels);
+    QCOMPARE(twips::toPixels(left), expectedPixels);
 }
 
 void TestAboutOpening::oneBoxCentredOnEveryClick()

@@ -3,12 +3,14 @@
 // not available.
 
 #include "desktopplatform.h"
-#include "platform/sysinfo.h"
+#include "sysinfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace brovin;
 
 namespace {
 

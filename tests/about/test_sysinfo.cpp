@@ -2,9 +2,11 @@
 // the fake system services.
 
 #include "fakeplatform.h"
-#include "platform/sysinfo.h"
+#include "sysinfo.h"
 
 #include <QTest>
+
+using namespace brovin;
 
 using namespace sysinfo;
 

@@ -6,10 +6,11 @@
 #include "aboutboxopener.h"
 #include "accessiblenames.h"
 #include "clickablelabel.h"
-#include "listtexts.h"
+#include "fakeplatform.h"
 #include "mainwindow.h"
 #include "mainwindowcontrols.h"
 #include "programfont.h"
+#include "rows.h"
 #include "scriptedprompts.h"
 
 #include <QAccessible>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
+
+using namespace brovin;
 
 namespace {
 
@@ -58,15 +61,16 @@ private Q_SLOTS:
     void init()
     {
         m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts);
+        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
         m_window->setYearSource([] { return 2023; });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
+    // Every test ends with every queued answer used and no unexpected input box.
     void cleanup()
     {
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
         m_window.reset();
+        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     }
 
     void controlsTellWhatTheyAre_data()
@@ -350,6 +354,7 @@ private:
     }
 
     ScriptedPrompts m_prompts;
+    FakePlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace brovin;
+
 using namespace brovin::batch;
 
 namespace {

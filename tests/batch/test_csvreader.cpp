@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace brovin;
+
 using namespace brovin::batch;
 
 Q_DECLARE_METATYPE(brovin::batch::CsvRecord::Problem)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace brovin;
+
 using namespace brovin::batch;
 
 namespace {

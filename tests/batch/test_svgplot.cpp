@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace brovin;
+
 using namespace brovin::batch;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "conversions.h"
 
+namespace brovin {
+
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
@@ -46,7 +48,7 @@ std::optional<QString> EntryModel::askDate(int row, ExchangeReader& boxes) const
     const QString answer = boxes.input(dateTitle(row), m_dates.at(row));
     if (boxes.failed())
         return std::nullopt;
-    if (brovin::isDate(answer.toStdString(), m_year))
+    if (isDate(answer.toStdString(), m_year))
         return answer;
     boxes.message(QStringLiteral("Ошибка ввода даты (") + answer +
                   QStringLiteral(") [Например:12 июля записываем как 12.7]"));
@@ -110,3 +112,5 @@ void EntryModel::enterAllSeverities(std::int64_t count, ExchangeReader& boxes)
             m_severities[k] = *severity;
     }
 }
+
+} // namespace brovin

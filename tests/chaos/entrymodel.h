@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace brovin {
+
 class EntryModel
 {
 public:
@@ -45,3 +47,5 @@ private:
     QStringList m_dates;
     QStringList m_severities;
 };
+
+} // namespace brovin

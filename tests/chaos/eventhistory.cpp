@@ -2,6 +2,8 @@
 
 #include "exchangereader.h"
 
+namespace brovin {
+
 void EventHistory::begin(int number, const QString& event)
 {
     if (m_events.size() == kKept)
@@ -31,3 +33,5 @@ QString EventHistory::report() const
 {
     return QStringLiteral("last events:\n    ") + m_events.join(QStringLiteral("\n    "));
 }
+
+} // namespace brovin

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace brovin {
+
 class EventHistory
 {
 public:
@@ -21,3 +23,5 @@ public:
 private:
     QStringList m_events;
 };
+
+} // namespace brovin

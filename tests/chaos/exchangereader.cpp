@@ -1,5 +1,7 @@
 #include "exchangereader.h"
 
+namespace brovin {
+
 ExchangeReader::ExchangeReader(const QList<Exchange>& exchanges) : m_exchanges(exchanges) {}
 
 QString ExchangeReader::input(const QString& title, const QString& defaultText)
@@ -102,3 +104,5 @@ QString shown(const QString& text)
         out += QStringLiteral("...(%1 characters)").arg(text.size());
     return out;
 }
+
+} // namespace brovin

@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+namespace brovin {
+
 class ExchangeReader
 {
 public:
@@ -46,3 +48,5 @@ private:
 // A text shortened and escaped for a failure message: control, non-ASCII and long texts
 // stay readable.
 [[nodiscard]] QString shown(const QString& text);
+
+} // namespace brovin

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace brovin {
+
 namespace {
 
 const std::array kSpecialKeys{
@@ -141,3 +143,5 @@ QString digitsOf(const QString& text)
     }
     return digits;
 }
+
+} // namespace brovin

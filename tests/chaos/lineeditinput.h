@@ -7,6 +7,9 @@
 #include <Qt>
 
 class QLineEdit;
+
+namespace brovin {
+
 class RandomTexts;
 
 struct SpecialKey
@@ -34,3 +37,5 @@ void placeCursor(QLineEdit* box, RandomTexts& texts);
 // The cursor or selection, for the history of events.
 [[nodiscard]] QString cursorText(const QLineEdit* box);
 [[nodiscard]] QString digitsOf(const QString& text);
+
+} // namespace brovin

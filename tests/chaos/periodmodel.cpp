@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace brovin {
+
 namespace {
 
 const QString kCorrectionTitle = QStringLiteral("Ошибка при вводе");
@@ -23,15 +25,15 @@ const DateQuestion kDestruction{QStringLiteral("Укажите дату унич
                                 QStringLiteral("[Например:12 сентября записываем как 12.9]")};
 
 // Asks until the answer is a date; each refused answer is offered in the next ask.
-std::optional<brovin::CalendarDate> askUntilDate(ExchangeReader& boxes,
-                                                 const DateQuestion& question, int year)
+std::optional<CalendarDate> askUntilDate(ExchangeReader& boxes, const DateQuestion& question,
+                                         int year)
 {
     QString previous;
     while (!boxes.failed()) {
         const QString answer = boxes.input(question.title, previous);
         if (boxes.failed())
             break;
-        if (const auto date = brovin::readDate(answer.toStdString(), year))
+        if (const auto date = readDate(answer.toStdString(), year))
             return date;
         boxes.message(QStringLiteral("Ошибка ввода даты (") + answer + QStringLiteral(") ") +
                       question.example);
@@ -55,13 +57,13 @@ std::optional<QString> replayCorrections(ExchangeReader& boxes)
     // The first prompt offers what the check found in sQ: a whole number above 120.
     std::optional<Exchange> ask = boxes.inputTitled(kCorrectionTitle);
     if (ask && !(tooLong.match(ask->box.defaultText).hasMatch() &&
-                 brovin::leadingNumber(ask->box.defaultText.toStdString()) > 120)) {
+                 leadingNumber(ask->box.defaultText.toStdString()) > 120)) {
         boxes.fail(QStringLiteral("correction prompt offered %1").arg(shown(ask->box.defaultText)));
     }
     while (!boxes.failed()) {
-        const brovin::PeriodReading reading = brovin::readPeriod(ask->answer.toStdString());
+        const PeriodReading reading = readPeriod(ask->answer.toStdString());
         const QString text = QString::fromStdString(reading.text);
-        if (reading.verdict == brovin::PeriodReading::Verdict::Accepted)
+        if (reading.verdict == PeriodReading::Verdict::Accepted)
             return text;
         const QString next = boxes.input(kCorrectionTitle, text);
         if (boxes.failed())
@@ -78,10 +80,10 @@ QString replayHaulmDestruction(ExchangeReader& boxes, int year)
         const auto destruction = askUntilDate(boxes, kDestruction, year);
         if (!budding || !destruction)
             break;
-        const std::int64_t period = brovin::daysBetween(*budding, *destruction);
-        if (period >= 1 && period <= brovin::kLongestPeriod)
+        const std::int64_t period = daysBetween(*budding, *destruction);
+        if (period >= 1 && period <= kLongestPeriod)
             return QString::number(period);
-        if (period > brovin::kLongestPeriod)
+        if (period > kLongestPeriod)
             boxes.message(QStringLiteral("Период клубнеобразования (") + numberText(period) +
                           QStringLiteral(")обычно не превышает 3 месяца?\r") +
                           QStringLiteral("Укажите период от бутонизации до гибели ботвы в днях"));
@@ -91,3 +93,5 @@ QString replayHaulmDestruction(ExchangeReader& boxes, int year)
     }
     return QString();
 }
+
+} // namespace brovin

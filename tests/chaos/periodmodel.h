@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace brovin {
+
 // Correction prompts, if any, each offered the too long period the previous answer gave;
 // the last answer reads as a period from 1 to 120. Returns sQ's text after the last answer,
 // or nothing when no correction prompt was shown.
@@ -14,3 +16,5 @@
 
 // The whole haulm-destruction dialogue: returns the period it must have written.
 [[nodiscard]] QString replayHaulmDestruction(ExchangeReader& boxes, int year);
+
+} // namespace brovin

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+namespace brovin {
+
 namespace {
 
 const QString kBuddingTitle = QStringLiteral("Укажите дату бутонизации-начала цветения?");
@@ -26,7 +28,7 @@ QString RandomPrompts::ask(const QString& prompt, const QString& title, const QS
 {
     ++m_asks;
     const QString answer = answerFor(title, defaultText);
-    m_exchanges.append({ScriptedPrompts::input(title, prompt, defaultText), answer});
+    m_exchanges.append({ScriptedPrompts::input(prompt, title, defaultText), answer});
     return answer;
 }
 
@@ -49,7 +51,7 @@ QString RandomPrompts::answerFor(const QString& title, const QString& defaultTex
             answer = defaultText;
         else
             answer = t.chance(50) ? t.brokenDate() : t.shortOdd();
-        if (brovin::isDate(answer.toStdString(), kChaosYear))
+        if (isDate(answer.toStdString(), kChaosYear))
             m_budding = answer;
         return answer;
     }
@@ -106,7 +108,7 @@ QString RandomPrompts::destructionDate(const QString& defaultText)
 {
     RandomTexts& t = m_texts;
     // Most destruction dates fall some weeks after the budding date, as in the field.
-    const auto budding = brovin::readDate(m_budding.toStdString(), kChaosYear);
+    const auto budding = readDate(m_budding.toStdString(), kChaosYear);
     if (budding && t.chance(60)) {
         const QDate day =
             QDate(budding->year, budding->month, budding->day).addDays(t.between(-5, 150));
@@ -118,3 +120,5 @@ QString RandomPrompts::destructionDate(const QString& defaultText)
         return defaultText;
     return t.chance(50) ? t.brokenDate() : t.shortOdd();
 }
+
+} // namespace brovin

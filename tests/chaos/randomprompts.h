@@ -13,6 +13,8 @@
 
 #include <QList>
 
+namespace brovin {
+
 struct Exchange
 {
     Box box;
@@ -50,3 +52,5 @@ private:
     QString m_budding; // the last budding date that was a date
     RandomTexts::Series m_series;
 };
+
+} // namespace brovin

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace brovin {
+
 namespace {
 
 // Characters that parsers, layouts and list rows have trouble with.
@@ -256,3 +258,5 @@ const QString& RandomTexts::megabyteOfDigits()
     }
     return m_megabyte;
 }
+
+} // namespace brovin

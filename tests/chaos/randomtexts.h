@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace brovin {
+
 // The year the window reads day.month texts in: a leap year, so that 29.2 is a date.
 inline constexpr int kChaosYear = 2024;
 
@@ -54,3 +56,5 @@ private:
     QRandomGenerator& m_random;
     QString m_megabyte;
 };
+
+} // namespace brovin

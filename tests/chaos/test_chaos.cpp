@@ -9,6 +9,7 @@
 // of events.
 
 #include "chaosdriver.h"
+#include "fakeplatform.h"
 #include "mainwindow.h"
 #include "randomprompts.h"
 #include "randomtexts.h"
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace brovin;
 
 namespace {
 
@@ -49,13 +52,14 @@ void TestChaos::randomEventsKeepTheWindowSound()
     QRandomGenerator random(start);
     RandomTexts texts(random);
     RandomPrompts prompts(texts);
-    MainWindow window(prompts);
+    FakePlatform platform;
+    MainWindow window(prompts, platform);
     window.setYearSource([] { return kChaosYear; });
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    ChaosDriver driver(window, prompts, texts);
+    ChaosDriver driver(window, prompts, platform, texts);
     for (int number = 1; number <= events; ++number) {
         const QString problem = driver.step(number);
         if (!problem.isEmpty()) {

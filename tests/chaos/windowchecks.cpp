@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+namespace brovin {
+
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
@@ -49,7 +51,7 @@ QString WindowChecks::period() const
 
 QString WindowChecks::lists() const
 {
-    const std::int64_t count = brovin::wholeNumber(m_window.sNx->text().toStdString());
+    const std::int64_t count = wholeNumber(m_window.sNx->text().toStdString());
     const int rows = count >= 1 && count <= EntryModel::kLargestCount ? static_cast<int>(count) : 0;
     for (const QListWidget* list : {m_window.sNuch, m_window.sTx, m_window.sX, m_window.sR}) {
         if (list->count() != rows)
@@ -133,3 +135,5 @@ int WindowChecks::aboutBoxes()
         open += window->objectName() == QStringLiteral("AboutBox") && window->isVisible();
     return open;
 }
+
+} // namespace brovin

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+namespace brovin {
+
 class MainWindow;
 
 class WindowChecks
@@ -36,3 +38,5 @@ private:
     const MainWindow& m_window;
     const EntryModel& m_model;
 };
+
+} // namespace brovin

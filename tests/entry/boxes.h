@@ -6,38 +6,25 @@
 
 #include <QStringList>
 
+namespace brovin {
+
 namespace boxes {
 
 inline const QString kDatePrompt =
     QStringLiteral("Например:12 июля записываем как 12.7(с точкой между цифрами) ");
 inline const QString kSeverityPrompt = QStringLiteral("Например: 1.2 (с точкой между цифрами)");
 
-inline QString describe(const Box& box)
-{
-    if (box.kind == Box::Kind::Message)
-        return QStringLiteral("message [%1] %2").arg(box.title, box.text);
-    return QStringLiteral("input [%1] %2 [%3]").arg(box.title, box.prompt, box.defaultText);
-}
-
-inline QStringList describe(const QList<Box>& shown)
-{
-    QStringList all;
-    for (const Box& box : shown)
-        all.append(describe(box));
-    return all;
-}
-
 // The date prompt of assessment number n, filled with defaultText.
 inline QString date(int n, const QString& defaultText)
 {
-    return describe(ScriptedPrompts::input(QStringLiteral("Укажите дату  %1 учета?").arg(n),
-                                           kDatePrompt, defaultText));
+    return describe(ScriptedPrompts::input(
+        kDatePrompt, QStringLiteral("Укажите дату  %1 учета?").arg(n), defaultText));
 }
 
 inline QString severity(int n, const QString& defaultText)
 {
-    return describe(ScriptedPrompts::input(QStringLiteral("Укажите пораженность  %1 учета?").arg(n),
-                                           kSeverityPrompt, defaultText));
+    return describe(ScriptedPrompts::input(
+        kSeverityPrompt, QStringLiteral("Укажите пораженность  %1 учета?").arg(n), defaultText));
 }
 
 inline QString dateError(const QString& answer)
@@ -55,3 +42,5 @@ inline QString rangeError(const QString& answer)
 }
 
 } // namespace boxes
+
+} // namespace brovin

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace brovin {
+
 struct EntryWindow
 {
     explicit EntryWindow(int year = 2023)
@@ -81,3 +83,5 @@ private:
         return widget;
     }
 };
+
+} // namespace brovin

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+namespace brovin {
+
 // A box with the digit filter, and a second box the focus can move to.
 struct FilteredBox
 {
@@ -22,3 +24,5 @@ struct FilteredBox
     QLineEdit* next = new QLineEdit(&window);
     ScriptedPrompts prompts;
 };
+
+} // namespace brovin

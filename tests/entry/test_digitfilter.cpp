@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace brovin;
+
 class TestDigitFilter : public QObject
 {
     Q_OBJECT

@@ -3,8 +3,9 @@
 
 #include "boxes.h"
 #include "clickablelabel.h"
-#include "listtexts.h"
+#include "fakeplatform.h"
 #include "mainwindow.h"
+#include "rows.h"
 #include "scriptedprompts.h"
 
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 
 #include <memory>
 
+using namespace brovin;
+
 class TestEntryWindow : public QObject
 {
     Q_OBJECT
@@ -22,13 +25,18 @@ private Q_SLOTS:
     void init()
     {
         m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts);
+        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
         m_window->setYearSource([] { return 2023; });
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
-    void cleanup() { m_window.reset(); }
+    // Every test ends with every queued answer used and no unexpected input box.
+    void cleanup()
+    {
+        m_window.reset();
+        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
+    }
 
     void typedCountRebuildsTheLists()
     {
@@ -63,11 +71,11 @@ private Q_SLOTS:
         QTest::mouseClick(w.AllsX, Qt::LeftButton);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
 
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
         QCOMPARE(m_prompts.boxes.size(), 8); // the prompts only, no message
         QCOMPARE(m_prompts.boxes.first(),
-                 ScriptedPrompts::input(QStringLiteral("Укажите дату  1 учета?"),
-                                        boxes::kDatePrompt, QStringLiteral(" ")));
+                 ScriptedPrompts::input(boxes::kDatePrompt,
+                                        QStringLiteral("Укажите дату  1 учета?"),
+                                        QStringLiteral(" ")));
         QCOMPARE(rowTexts(w.sTx), (QStringList{"1.7", "8.7", "15.7", "22.7"}));
         QCOMPARE(rowTexts(w.sX), (QStringList{"1", "5", "20", "60"}));
         for (int k = 0; k < 3; ++k)
@@ -78,6 +86,7 @@ private Q_SLOTS:
 
 private:
     ScriptedPrompts m_prompts;
+    FakePlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
 };
 

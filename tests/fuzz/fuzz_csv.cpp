@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace brovin;
+
 using namespace brovin::batch;
 
 namespace {

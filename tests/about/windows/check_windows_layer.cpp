@@ -1,14 +1,16 @@
 // The Windows system services against the real registry and file system. Plain C++: it is
 // cross-compiled without Qt and runs on Windows (or under Wine).
 
-#include "platform/sysinfo.h"
-#include "platform/windowsplatform.h"
+#include "sysinfo.h"
+#include "windowsplatform.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+
+using namespace brovin;
 
 namespace {
 

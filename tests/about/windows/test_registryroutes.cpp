@@ -4,8 +4,8 @@
 // puts back what was there before.
 
 #include "aboutbox.h"
-#include "platform/windowsplatform.h"
 #include "scriptedprompts.h"
+#include "windowsplatform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +22,8 @@
 
 #include <optional>
 #include <vector>
+
+using namespace brovin;
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "aboutbox.h"
 #include "aboutboxopener.h"
+#include "fakeplatform.h"
 #include "mainwindow.h"
 #include "programfont.h"
 #include "scriptedprompts.h"
@@ -16,6 +17,8 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+
+using namespace brovin;
 
 namespace {
 
@@ -44,7 +47,8 @@ void TestWindowsDesktop::initTestCase()
 void TestWindowsDesktop::aboutBoxHasNoTaskbarButton()
 {
     ScriptedPrompts prompts;
-    MainWindow window(prompts);
+    FakePlatform platform;
+    MainWindow window(prompts, platform);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* opener = window.findChild<AboutBoxOpener*>();

@@ -1,0 +1,94 @@
+#include "mainwindow.h"
+
+#include "aboutboxopener.h"
+#include "accessiblenames.h"
+#include "assessmententry.h"
+#include "calculatebutton.h"
+#include "clickablelabel.h"
+#include "conversions.h"
+#include "digitfilter.h"
+#include "periodcontrol.h"
+#include "programfont.h"
+#include "prompts.h"
+#include "twips.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace brovin {
+
+namespace {
+
+constexpr QSize kClientSize = twips::size(6732, 8184);
+
+// The window's font is set before its controls exist, so that they inherit it.
+QWidget* withProgramFont(QWidget* window)
+{
+    window->setFont(programFont());
+    return window;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Prompts& prompts, SystemPlatform& platform, QWidget* parent)
+    : QWidget(parent), MainWindowControls(layOutMainWindow(*withProgramFont(this))),
+      m_prompts(prompts), m_yearSource(&systemYear),
+      m_aboutBoxOpener(new AboutBoxOpener(this, prompts, platform, Picture2->pixmap()))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Расчет потерь урожая картофеля"));
+    resize(kClientSize);
+    nameControlsForScreenReaders(*this);
+
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(Picture2, &ClickableLabel::clicked, this, &MainWindow::openAboutBox);
+
+    installDigitFilter(sNx, m_prompts);
+    installDigitFilter(sQ, m_prompts);
+    auto* entry = new AssessmentEntry(
+        EntryControls{.sNx = sNx,
+                      .sNuch = sNuch,
+                      .sTx = sTx,
+                      .sX = sX,
+                      .sR = sR,
+                      .Alluch = Alluch,
+                      .AllsX = AllsX},
+        m_prompts, [this] { return currentYear(); }, this);
+    new PeriodControl(
+        PeriodControls{.sQ = sQ, .spel = {Spel1, Spel2, Spel3, Spel4, Spel5, Spel6, Spel7}},
+        m_prompts, [this] { return currentYear(); }, this);
+
+    // The start-up sequence: the list rebuild for the count "3".
+    entry->rebuildLists();
+}
+
+void MainWindow::setYearSource(std::function<int()> yearSource)
+{
+    m_yearSource = std::move(yearSource);
+}
+
+int MainWindow::currentYear() const
+{
+    return m_yearSource();
+}
+
+void MainWindow::calculate()
+{
+    showCalculation(CalculationControls{.sNx = sNx,
+                                        .sQ = sQ,
+                                        .sTx = sTx,
+                                        .sX = sX,
+                                        .sR = sR,
+                                        .sPoter = sPoter,
+                                        .sW = sW,
+                                        .rSR = rSR},
+                    m_prompts, currentYear());
+}
+
+void MainWindow::openAboutBox()
+{
+    m_aboutBoxOpener->open();
+}
+
+} // namespace brovin
