@@ -1,10 +1,10 @@
 // A click on Command1, end to end: the texts of the lists go to the calculation and its
 // rates, results or message come back into the window.
 
-#include "fakeplatform.h"
 #include "mainwindow.h"
 #include "rows.h"
 #include "scriptedprompts.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,24 +35,14 @@ QStringList regional(const QStringList& texts)
 
 } // namespace
 
-class TestCalculateButton : public QObject
+class TestCalculateButton : public WindowTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
-        m_window->setYearSource([] { return kCommonYear; });
-    }
-    // Every test ends with every queued answer used and no unexpected input box.
-    void cleanup()
-    {
-        m_window.reset();
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
-    }
+public:
+    TestCalculateButton() : WindowTest(kCommonYear, Showing::Hidden) {}
 
+private Q_SLOTS:
     void completedSeriesFillsEveryResult_data()
     {
         QTest::addColumn<int>("year");
@@ -234,10 +224,6 @@ private:
     }
 
     void click() { QTest::mouseClick(m_window->Command1, Qt::LeftButton); }
-
-    ScriptedPrompts m_prompts;
-    FakePlatform m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestCalculateButton)

@@ -1,10 +1,10 @@
 // The main window as it starts: its rows and texts, the places of its controls, and the
 // outputs that the keyboard and the mouse cannot reach.
 
-#include "fakeplatform.h"
 #include "mainwindow.h"
 #include "rows.h"
 #include "scriptedprompts.h"
+#include "windowtest.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -15,26 +15,14 @@
 
 using namespace brovin;
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-    // Every test ends with every queued answer used and no unexpected input box.
-    void cleanup()
-    {
-        m_window.reset();
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
-    }
+public:
+    TestMainWindow() : WindowTest(std::nullopt, Showing::Active) {}
 
+private Q_SLOTS:
     void startsWithThreeBlankAssessments()
     {
         const MainWindow& w = *m_window;
@@ -229,11 +217,6 @@ private Q_SLOTS:
         QVERIFY(!w.Spel7->isChecked());
         QVERIFY(w.Spel1->isChecked());
     }
-
-private:
-    ScriptedPrompts m_prompts;
-    FakePlatform m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestMainWindow)
