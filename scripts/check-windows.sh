@@ -12,12 +12,12 @@ source "$BROVIN_ROOT/scripts/windows/qt.sh"
 dir="${BROVIN_WINDOWS_BUILD_DIR:-$BROVIN_ROOT/build-windows}"
 rm -f "$dir/ctest-wine.log"
 
-# Estimates for this machine, from measured runs on 2 cores: the cold Qt build took about 30
-# minutes (60 core-minutes, plus fetching and configuring), the Windows build, tests and setup
-# check about 25 minutes with a warm Qt.
+# Estimates for this kind of machine, scaled by its cores, from measured runs on 2 cores: the
+# cold Qt build took 24 minutes (plus a few for fetching and configuring); the Windows build,
+# the tests under Wine and the setup check 11 minutes with a warm Qt (15 allowed here).
 cores="$(nproc)"
-qt_estimate=$((3600 / cores + 180))
-checks_estimate=$((3000 * 2 / cores))
+qt_estimate=$((1440 * 2 / cores + 180))
+checks_estimate=$((900 * 2 / cores))
 if ! windows_qt_ready && [ -n "${BROVIN_CI_ELAPSED:-}" ]; then
   limit="${BROVIN_CI_LIMIT:-5400}"
   # "Well within": the run must end by four fifths of the limit.

@@ -11,7 +11,7 @@ source "$BROVIN_ROOT/scripts/windows/wine.sh"
 dir="${1:-$BROVIN_ROOT/build-windows}"
 [ -f "$dir/CTestTestfile.cmake" ] && grep -q '^BROVIN_BUILD_TESTS:BOOL=ON' "$dir/CMakeCache.txt" \
   || fail "no tests built in $dir: run scripts/check-windows.sh, or build-windows.sh -DBROVIN_BUILD_TESTS=ON"
-ensure_packages "${BROVIN_WINE_PACKAGES[@]}" fonts-liberation
+ensure_packages "${BROVIN_WINE_PACKAGES[@]}"
 start=$SECONDS
 
 start_xvfb

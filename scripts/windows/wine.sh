@@ -3,8 +3,9 @@
 # Wine prefix that reports Windows 10. Sourced after common.sh.
 
 # Debian's `wine` launcher runs 64-bit programs with `wine64` (no 32-bit Wine is needed: the
-# programs, the tests and the setup program are all 64-bit).
-BROVIN_WINE_PACKAGES=(wine wine64 xvfb x11-utils xdotool imagemagick)
+# programs, the tests and the setup program are all 64-bit). Wine shows the programs this
+# machine's fonts: Liberation Sans is the one the window asks for where Windows' own are missing.
+BROVIN_WINE_PACKAGES=(wine wine64 xvfb x11-utils xdotool imagemagick fonts-liberation)
 
 _brovin_xvfb_pid=""
 
