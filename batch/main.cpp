@@ -42,8 +42,10 @@ int main(int argc, char* argv[])
 {
     using namespace brovin::batch;
 #ifdef _WIN32
-    // The results as written, with the line ends of CSV on every system.
+    // The same bytes as on every other system: LF line ends in the results and the reports.
+    // (Standard input is read as bytes by the core.)
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 #endif
 
     const std::vector<PlotFormat> formats = availablePlotFormats();
@@ -65,13 +67,16 @@ int main(int argc, char* argv[])
         return kAllCompleted;
     }
 
-    // Fonts for the plots need a GUI application, but never a display.
+    // Fonts for the plots need a GUI application, but never a display. Windows always has its
+    // desktop, and its own platform plugin is the one shipped there.
     std::optional<QGuiApplication> application;
     std::optional<PlotFolder> plots;
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     if (options.plotDirectory) {
+#ifndef _WIN32
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         qInstallMessageHandler(quietQtMessages);
         application.emplace(qtArgc, qtArgv);
         plots.emplace(*options.plotDirectory, options.plot);

@@ -23,9 +23,12 @@ std::optional<std::string> PlotFolder::prepare()
 std::optional<std::string> PlotFolder::write(const Series& series, const SeriesResult& result)
 {
     const QString path = m_directory.filePath(m_names.take(series.name()));
+    const QByteArray contents = drawPlot(series, result.calculation, result.period, m_settings);
+    if (contents.isEmpty())
+        return (path + QStringLiteral(": the plot could not be drawn")).toStdString();
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(drawPlot(series, result.calculation, result.period, m_settings));
+        file.write(contents);
         if (file.commit())
             return std::nullopt;
     }

@@ -401,19 +401,23 @@ QByteArray drawPlot(const Series& series, const Calculation& calculation, int pe
         painter.scale(kPngScale, kPngScale);
         draw(painter, series, calculation, period, settings);
         painter.end();
-        image.save(&buffer, "PNG");
+        if (!image.save(&buffer, "PNG"))
+            return {};
         break;
     }
     case PlotFormat::Pdf: {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("brovin-calc"));
-        // One page of the picture's size: 800 × 500 pixels at 96 dots per inch.
-        writer.setPageSize(
-            QPageSize(QSizeF(kWidth * 72.0 / 96, kHeight * 72.0 / 96), QPageSize::Point));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(96);
+        // One page exactly the picture's size, not the nearest paper size: 800 × 500 pixels
+        // at 96 dots per inch.
+        writer.setPageSize(QPageSize(QSizeF(kWidth * 72.0 / 96, kHeight * 72.0 / 96),
+                                     QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
+        if (!painter.isActive())
+            return {};
         draw(painter, series, calculation, period, settings);
         break;
     }

@@ -23,7 +23,7 @@ inline constexpr QRgb kAreaColour = 0xfff4c9a8;
 // severity up the y axis (0 to 100 %, or to a round number above the highest severity), and
 // the series name, area, mean rate, loss and period above it, in Russian or English.
 // The picture is 800 × 500 pixels at 96 dots per inch (a PNG has twice as many dots, a PDF
-// page is that size). Needs a QGuiApplication for the fonts.
+// page is that size). Empty when it could not be made. Needs a QGuiApplication for the fonts.
 // period: the tuber-formation period the loss was computed with.
 [[nodiscard]] QByteArray drawPlot(const Series& series, const Calculation& calculation, int period,
                                   const PlotSettings& settings);

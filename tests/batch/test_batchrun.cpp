@@ -180,8 +180,11 @@ void TestBatchRun::messyInputs_data()
     QTest::addColumn<int>("status");
 
     const QByteArray header = "series,date,severity\n";
-    const QString fieldBook =
-        QStringLiteral("Участок;Дата;Пораженность\nПоле 1;1.7;1\nПоле 1;11.7;5\n");
+    // "Участок;Дата;Пораженность\nПоле 1;1.7;1\nПоле 1;11.7;5\n" in windows-1251, written out
+    // here: Qt for Windows has no converter for it.
+    const QByteArray fieldBook = "\xD3\xF7\xE0\xF1\xF2\xEE\xEA;\xC4\xE0\xF2\xE0;"
+                                 "\xCF\xEE\xF0\xE0\xE6\xE5\xED\xED\xEE\xF1\xF2\xFC\n"
+                                 "\xCF\xEE\xEB\xE5 1;1.7;1\n\xCF\xEE\xEB\xE5 1;11.7;5\n";
     const QByteArray utf16 =
         QByteArray("\xFF\xFE", 2) +
         encoded("UTF-16LE",
@@ -200,10 +203,10 @@ void TestBatchRun::messyInputs_data()
         << QStringList{"A," + kTwoRow} << "" << kAllCompleted;
     QTest::newRow("tab between fields") << QStringList{} << seriesRows("A", kFirstExample, '\t').prepend("series\tdate\tseverity\n")
                                         << QStringList{"A," + kFirstRow} << "" << kAllCompleted;
-    QTest::newRow("Windows-1251 named") << QStringList{"--encoding", "windows-1251"} << encoded("windows-1251", fieldBook)
+    QTest::newRow("Windows-1251 named") << QStringList{"--encoding", "windows-1251"} << fieldBook
                                         << QStringList{"Поле 1," + kTwoRow} << "" << kAllCompleted;
     QTest::newRow("Windows-1251 not named")
-        << QStringList{} << encoded("windows-1251", fieldBook) << QStringList{}
+        << QStringList{} << fieldBook << QStringList{}
         << "brovin-calc: FILE:1: not UTF-8 text: name the file's encoding, for example --encoding windows-1251\n"
         << kUnusable;
     QTest::newRow("UTF-16 with its byte order mark") << QStringList{} << utf16 << QStringList{"A," + kTwoRow} << "" << kAllCompleted;

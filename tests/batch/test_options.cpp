@@ -115,6 +115,8 @@ void TestOptions::readOptions_data()
         << QStringList{"--columns", "severity="} << "error: --columns severity=: the name of the severity column is empty";
     QTest::newRow("unknown plot format")
         << QStringList{"--plot-format", "jpg"} << "error: --plot-format jpg: the plot formats are svg, png and pdf";
+    QTest::newRow("plot format names are lower case")
+        << QStringList{"--plot-format", "PNG"} << "error: --plot-format PNG: the plot formats are svg, png and pdf";
     QTest::newRow("unknown plot language")
         << QStringList{"--plot-language", "de"} << "error: --plot-language de: the plot languages are ru and en";
     QTest::newRow("unknown plot scale")

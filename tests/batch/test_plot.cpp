@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 #ifdef BROVIN_PLOT_SVG
@@ -90,6 +91,50 @@ Computed computed(const QString& name, const QStringList& dates, const QStringLi
     return c;
 }
 
+// What a file of the format must look like: an error text, or empty when it is fine.
+QString problemWith(PlotFormat format, const QByteArray& file, const QString& title)
+{
+    switch (format) {
+    case PlotFormat::Svg:
+        if (!contentsOf(file).wellFormed || !file.contains("width=\"211.667mm\"") ||
+            !file.contains("<title>" + title.toHtmlEscaped().toUtf8() + "</title>"))
+            return QStringLiteral("not an SVG 800 pixels wide titled ") + title;
+        return {};
+    case PlotFormat::Png: {
+        // Twice the dots of the 800 × 500 picture, at 192 dots per inch, on white.
+        const QImage image = QImage::fromData(file, "PNG");
+        if (image.size() != QSize(1600, 1000) || image.dotsPerMeterX() != 7559)
+            return QStringLiteral("a PNG of %1 x %2").arg(image.width()).arg(image.height());
+        if (image.text(QStringLiteral("Title")) != title)
+            return QStringLiteral("the PNG's title is ") + image.text(QStringLiteral("Title"));
+        if (image.pixel(5, 5) != qRgb(255, 255, 255))
+            return QStringLiteral("no white ground");
+        // The shaded area is a large part of the picture, not a few stray pixels.
+        int shaded = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                shaded += image.pixel(x, y) == QColor::fromRgba(kAreaColour).rgb() ? 1 : 0;
+        if (shaded < 20000)
+            return QStringLiteral("hardly any shaded area: %1 pixels").arg(shaded);
+        return {};
+    }
+    case PlotFormat::Pdf: {
+        if (!file.startsWith("%PDF-") || !file.trimmed().endsWith("%%EOF"))
+            return QStringLiteral("not a PDF");
+        const QString text = QString::fromLatin1(file);
+        const auto pages = text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+        if (pages != 1)
+            return QStringLiteral("%1 pages").arg(pages);
+        // 800 x 500 pixels at 96 dots per inch are 600 x 375 points.
+        if (!text.contains(QRegularExpression(
+                QStringLiteral("/MediaBox\\s*\\[0 0 600(\\.0*)? 375(\\.0*)?\\]"))))
+            return QStringLiteral("not a page of 600 x 375 points");
+        return {};
+    }
+    }
+    return QStringLiteral("an unknown format");
+}
+
 } // namespace
 
 class TestPlot : public QObject
@@ -108,6 +153,11 @@ private Q_SLOTS:
     void fileNames_data();
     void fileNames();
     void plotsOfARun();
+    void plotsOfEveryFormat_data()
+    {
+        formats_data();
+    }
+    void plotsOfEveryFormat();
 };
 
 #ifdef BROVIN_PLOT_SVG
@@ -220,33 +270,8 @@ void TestPlot::formats()
         computed(QStringLiteral("Поле 1"), {"1.7", "11.7", "21.7"}, {"1", "5", "25"});
     const QByteArray picture = drawPlot(c.series, c.result.calculation, c.result.period,
                                         {format, PlotLanguage::Russian, PlotScale::Full});
-    switch (format) {
-    case PlotFormat::Svg:
-        QVERIFY(contentsOf(picture).wellFormed);
-        QVERIFY(picture.contains("width=\"211.667mm\""));
-        break;
-    case PlotFormat::Png: {
-        // Twice the dots of the 800 × 500 picture, at 192 dots per inch, on white.
-        const QImage image = QImage::fromData(picture, "PNG");
-        QCOMPARE(image.size(), QSize(1600, 1000));
-        QCOMPARE(image.dotsPerMeterX(), 7559);
-        QCOMPARE(image.pixel(5, 5), qRgb(255, 255, 255));
-        QCOMPARE(image.text(QStringLiteral("Title")), QStringLiteral("Поле 1"));
-        // The area is shaded in its colour somewhere in the frame.
-        bool shaded = false;
-        for (int y = 300; y < 900 && !shaded; y += 4)
-            for (int x = 200; x < 1500 && !shaded; x += 4)
-                shaded = image.pixel(x, y) == QColor::fromRgba(kAreaColour).rgb();
-        QVERIFY(shaded);
-        break;
-    }
-    case PlotFormat::Pdf:
-        // One page of 600 × 375 points: the picture's size at 96 dots per inch.
-        QVERIFY(picture.startsWith("%PDF-"));
-        QCOMPARE(picture.count("/Type /Page\n") + picture.count("/Type /Page\r"), 1);
-        QVERIFY(picture.contains("/MediaBox [0 0 600.000000 375.000000]"));
-        break;
-    }
+    const QString problem = problemWith(format, picture, QStringLiteral("Поле 1"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestPlot::fileNames_data()
@@ -312,6 +337,35 @@ void TestPlot::plotsOfARun()
     const Computed up = computed(QStringLiteral("../up"), {"1.7", "11.7"}, {"1", "5"});
     QCOMPARE(QImage(dir.filePath(QStringLiteral("up.png"))),
              QImage::fromData(drawPlot(up.series, up.result.calculation, 52, options.plot), "PNG"));
+}
+
+void TestPlot::plotsOfEveryFormat()
+{
+    QFETCH(PlotFormat, format);
+
+    BatchFixture fixture;
+    Options options;
+    options.settings.year = BatchFixture::kYear;
+    options.plot.format = format;
+    options.files.push_back(fixture
+                                .write(QStringLiteral("plots.csv"), "series,date,severity\n"
+                                                                    "A,1.7,10\nA,11.7,60\n"
+                                                                    "a,1.7,10\na,11.7,60\n"
+                                                                    "late,1.7,20\nlate,11.7,5\n")
+                                .toStdString());
+    const QString folder = fixture.path(QStringLiteral("plots"));
+    options.plotDirectory = folder.toStdString();
+    const auto run = fixture.run(options);
+    QCOMPARE(run.status, kNotAllCompleted); // "late" falls: an order error, and no plot
+
+    const QString extension = QString::fromLatin1(formatName(format).data());
+    const QDir dir(folder);
+    QCOMPARE(dir.entryList(QDir::Files, QDir::Name),
+             (QStringList{"A." + extension, "a-2." + extension}));
+    QFile second(dir.filePath("a-2." + extension));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    const QString problem = problemWith(format, second.readAll(), QStringLiteral("a"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestPlot)

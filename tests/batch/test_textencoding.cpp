@@ -1,7 +1,8 @@
 // Inputs in other encodings become UTF-8 through the system's conversion library, piece by
 // piece however the pieces cut the characters; text that is not of its encoding stops the
-// reading at the right line. Qt's own encoders make the bytes to convert: another library than
-// the one under test.
+// reading at the right line. The bytes to convert come from elsewhere than the library under
+// test: Qt's own UTF-16 encoders, and for the legacy code pages bytes written out here (Qt for
+// Windows has no converter for them).
 
 #include "csvreader.h"
 #include "decodedtext.h"
@@ -19,6 +20,14 @@ namespace {
 const QString kText = QStringLiteral("Участок;Дата;Пораженность\nПоле №3 «север»;12.6;5\n");
 // KOI8-R has no "№" or guillemets.
 const QString kPlainText = QStringLiteral("Участок;Дата;Пораженность\nПоле 3 север;12.6;5\n");
+// kText in windows-1251, and kPlainText in KOI8-R.
+const QByteArray kWindows1251 = "\xD3\xF7\xE0\xF1\xF2\xEE\xEA;\xC4\xE0\xF2\xE0;"
+                                "\xCF\xEE\xF0\xE0\xE6\xE5\xED\xED\xEE\xF1\xF2\xFC\n"
+                                "\xCF\xEE\xEB\xE5 \xB9"
+                                "3 \xAB\xF1\xE5\xE2\xE5\xF0\xBB;12.6;5\n";
+const QByteArray kKoi8R = "\xF5\xDE\xC1\xD3\xD4\xCF\xCB;\xE4\xC1\xD4\xC1;"
+                          "\xF0\xCF\xD2\xC1\xD6\xC5\xCE\xCE\xCF\xD3\xD4\xD8\n"
+                          "\xF0\xCF\xCC\xC5 3 \xD3\xC5\xD7\xC5\xD2;12.6;5\n";
 
 QByteArray encoded(const char* encoding, const QString& text)
 {
@@ -100,8 +109,8 @@ void TestTextEncoding::converted_data()
     QTest::newRow("UTF-16 little endian with a byte order mark") << utf16Le << "" << "UTF-16LE" << kText;
     QTest::newRow("UTF-16 big endian with a byte order mark") << utf16Be << "" << "UTF-16BE" << kText;
     QTest::newRow("the byte order mark before --encoding") << utf16Le << "windows-1251" << "UTF-16LE" << kText;
-    QTest::newRow("windows-1251") << encoded("windows-1251", kText) << "windows-1251" << "windows-1251" << kText;
-    QTest::newRow("KOI8-R, name in any case") << encoded("KOI8-R", kPlainText) << "Koi8-R" << "Koi8-R" << kPlainText;
+    QTest::newRow("windows-1251") << kWindows1251 << "windows-1251" << "windows-1251" << kText;
+    QTest::newRow("KOI8-R, name in any case") << kKoi8R << "Koi8-R" << "Koi8-R" << kPlainText;
     QTest::newRow("UTF-8 named") << kText.toUtf8() << "utf8" << "UTF-8" << kText;
     // clang-format on
 }
@@ -136,7 +145,7 @@ void TestTextEncoding::notTextOfTheEncoding_data()
 
     // clang-format off
     QTest::newRow("windows-1251 read as UTF-8")
-        << "a\nb\n" + encoded("windows-1251", QStringLiteral("Поле\n")) << "" << "not UTF-8 text" << 3 << "a\nb";
+        << QByteArray("a\nb\n\xCF\xEE\xEB\xE5\n") << "" << "not UTF-8 text" << 3 << "a\nb";
     QTest::newRow("UTF-8 cut off at the end")
         << QByteArray("a\nb\xD0", 5) << "" << "not UTF-8 text" << 2 << "a\nb";
     QTest::newRow("a surrogate written in UTF-8")
