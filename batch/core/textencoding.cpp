@@ -85,21 +85,40 @@ std::optional<UINT> codePageOf(std::string_view encoding)
     return std::nullopt;
 }
 
-// UTF-16 code units to UTF-8; false for an unpaired surrogate.
-bool appendUtf8(const std::wstring& wide, std::string& output)
+// UTF-16 code units to UTF-8 through the Windows API.
+bool convertToUtf8(const wchar_t* wide, std::size_t count, std::string& output)
 {
-    if (wide.empty())
+    if (count == 0)
         return true;
-    const int size =
-        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(),
-                            static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide,
+                                         static_cast<int>(count), nullptr, 0, nullptr, nullptr);
     if (size <= 0)
         return false;
     const std::size_t old = output.size();
     output.resize(old + static_cast<std::size_t>(size));
-    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), static_cast<int>(wide.size()),
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, static_cast<int>(count),
                         output.data() + old, size, nullptr, nullptr);
     return true;
+}
+
+// UTF-16 code units to UTF-8; false at an unpaired surrogate, with the text before it given.
+bool appendUtf8(const std::wstring& wide, std::string& output)
+{
+    if (convertToUtf8(wide.data(), wide.size(), output))
+        return true;
+    // The API converts all or nothing: the text up to the first unpaired surrogate.
+    std::size_t good = 0;
+    while (good < wide.size()) {
+        const wchar_t unit = wide[good];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (low || (high && (good + 1 == wide.size() || wide[good + 1] < 0xDC00 ||
+                             wide[good + 1] > 0xDFFF)))
+            break;
+        good += high ? 2 : 1;
+    }
+    convertToUtf8(wide.data(), good, output);
+    return false;
 }
 
 } // namespace
@@ -159,14 +178,33 @@ bool TextDecoder::decode(std::string_view input, std::string& output, bool last)
             if (i > usable) // a lead byte at the end waits for its second byte
                 --usable;
         }
-        if (usable > 0) {
-            const int size = MultiByteToWideChar(s.codePage, MB_ERR_INVALID_CHARS, data.data(),
-                                                 static_cast<int>(usable), nullptr, 0);
+        const auto toWide = [&](std::size_t from, std::size_t count) {
+            const int size =
+                MultiByteToWideChar(s.codePage, MB_ERR_INVALID_CHARS, data.data() + from,
+                                    static_cast<int>(count), nullptr, 0);
             if (size <= 0)
                 return false;
-            s.wide.resize(static_cast<std::size_t>(size));
-            MultiByteToWideChar(s.codePage, MB_ERR_INVALID_CHARS, data.data(),
-                                static_cast<int>(usable), s.wide.data(), size);
+            const std::size_t old = s.wide.size();
+            s.wide.resize(old + static_cast<std::size_t>(size));
+            MultiByteToWideChar(s.codePage, MB_ERR_INVALID_CHARS, data.data() + from,
+                                static_cast<int>(count), s.wide.data() + old, size);
+            return true;
+        };
+        if (usable > 0 && !toWide(0, usable)) {
+            // The API converts all or nothing: the characters before the first bad one, one
+            // at a time, and the reading stops there.
+            s.wide.clear();
+            for (std::size_t i = 0; i < usable;) {
+                const std::size_t length =
+                    s.maxCharSize == 2 && IsDBCSLeadByteEx(s.codePage, static_cast<BYTE>(data[i]))
+                        ? 2
+                        : 1;
+                if (i + length > usable || !toWide(i, length))
+                    break;
+                i += length;
+            }
+            appendUtf8(s.wide, output);
+            return false;
         }
     }
     if (!appendUtf8(s.wide, output))
