@@ -93,9 +93,11 @@ MainWindow::MainWindow(Prompts& prompts, SystemPlatform& platform, FileDialogs* 
             m_exchange->popUpMenu(list->viewport()->mapToGlobal(at));
         });
     }
-    // A .csv file dropped anywhere on the window opens; the text boxes keep other drops.
+    // A .csv file dropped anywhere on the window opens. Qt passes a drag over a control that
+    // does not take it on to the window, but sNx and sQ would take the file's path as text:
+    // they keep only their other drops.
     m_exchange->takeFileDrops(this);
-    for (QLineEdit* box : {sNx, sQ, sPoter, sW, rSR})
+    for (QLineEdit* box : {sNx, sQ})
         m_exchange->takeFileDrops(box);
 
     // The start-up sequence: the list rebuild for the count "3".

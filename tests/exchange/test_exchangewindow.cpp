@@ -67,6 +67,7 @@ bool dragAndDrop(QWidget* widget, const QMimeData& mimeData)
     return drop.isAccepted();
 }
 
+// Files as file managers offer them: their addresses, and their paths as text.
 std::unique_ptr<QMimeData> filesDrag(const QStringList& paths)
 {
     auto mimeData = std::make_unique<QMimeData>();
@@ -74,6 +75,7 @@ std::unique_ptr<QMimeData> filesDrag(const QStringList& paths)
     for (const QString& path : paths)
         urls.append(QUrl::fromLocalFile(path));
     mimeData->setUrls(urls);
+    mimeData->setText(paths.join(u'\n'));
     return mimeData;
 }
 
