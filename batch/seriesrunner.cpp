@@ -110,7 +110,7 @@ void SeriesRunner::readPeriodOf(std::string_view text, std::int64_t line)
         return; // the series keeps the default period
     const PeriodReading reading = readPeriod(text);
     if (reading.verdict == PeriodReading::Verdict::Accepted) {
-        series_.setPeriod(std::stoi(reading.text));
+        series_.setPeriod(static_cast<int>(reading.days));
         return;
     }
     const std::string problem = "the period " + std::string(text) + " is longer than " +

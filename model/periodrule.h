@@ -17,6 +17,8 @@ struct PeriodReading
     // offered to the user for correction.
     enum class Verdict { Accepted, TooLong };
     Verdict verdict = Verdict::Accepted;
+    // The period in days, a whole number: from 1 to 120 when accepted, above 120 otherwise.
+    double days = kDefaultPeriod;
     std::string text;
 };
 

@@ -145,7 +145,6 @@ void TestAboutBox::systemInfo()
                                     "System Information недоступна в настоящее время"))});
     }
     QVERIFY(box.isVisible());
-    QVERIFY2(prompts.problems().isEmpty(), qPrintable(prompts.problems()));
 }
 
 void TestAboutBox::enterOnSystemInfoPressesIt()

@@ -6,12 +6,12 @@
 #include "aboutboxopener.h"
 #include "accessiblenames.h"
 #include "clickablelabel.h"
-#include "fakeplatform.h"
-#include "listtexts.h"
 #include "mainwindow.h"
 #include "mainwindowcontrols.h"
 #include "programfont.h"
+#include "rows.h"
 #include "scriptedprompts.h"
+#include "windowtest.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -53,25 +53,14 @@ bool labels(QAccessibleInterface* caption, QAccessibleInterface* control)
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public WindowTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
-        m_window->setYearSource([] { return 2023; });
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup()
-    {
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
-        m_window.reset();
-    }
+public:
+    TestAccessibility() : WindowTest(2023, Showing::Exposed) {}
 
+private Q_SLOTS:
     void controlsTellWhatTheyAre_data()
     {
         QTest::addColumn<QString>("control");
@@ -351,10 +340,6 @@ private:
         auto* opener = m_window->findChild<AboutBoxOpener*>();
         return opener ? opener->aboutBox() : nullptr;
     }
-
-    ScriptedPrompts m_prompts;
-    FakePlatform m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -1,10 +1,13 @@
 #include "chaosdriver.h"
 
+#include "aboutbox.h"
 #include "clickablelabel.h"
 #include "conversions.h"
+#include "fakeplatform.h"
 #include "lineeditinput.h"
 #include "mainwindow.h"
 #include "periodmodel.h"
+#include "sysinfo.h"
 #include "windowchecks.h"
 
 #include <QApplication>
@@ -33,8 +36,10 @@ QPoint visibleCentre(QListWidget* list, QListWidgetItem* item)
 
 } // namespace
 
-ChaosDriver::ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts& texts)
-    : m_window(window), m_prompts(prompts), m_texts(texts), m_model(kChaosYear)
+ChaosDriver::ChaosDriver(MainWindow& window, RandomPrompts& prompts, FakePlatform& platform,
+                         RandomTexts& texts)
+    : m_window(window), m_prompts(prompts), m_platform(platform), m_texts(texts),
+      m_model(kChaosYear)
 {
     m_model.rebuild(wholeNumber(m_window.sNx->text().toStdString()));
     connect(m_window.sNx, &QLineEdit::textChanged, this, [this] { ++m_countChanges; });
@@ -60,6 +65,7 @@ ChaosDriver::ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts
         {20, &ChaosDriver::contextMenuInPeriod},
         {3, &ChaosDriver::clickPicture2},
         {3, &ChaosDriver::closeAboutBox},
+        {6, &ChaosDriver::pressSystemInfo},
     };
     for (const WeightedEvent& e : m_events)
         m_totalWeight += e.weight;
@@ -551,6 +557,44 @@ QString ChaosDriver::closeAboutBox()
             window->close();
     }
     return WindowChecks::aboutBoxes() == 0 ? noBoxes() : QStringLiteral("the About box stays open");
+}
+
+QString ChaosDriver::pressSystemInfo()
+{
+    // The system's information tool is installed or not, at random.
+    const bool installed = m_texts.chance(50);
+    const std::string tool = "C:\\Program Files\\Tools\\msinfo32.exe";
+    m_platform.reset();
+    if (installed)
+        m_platform.value(sysinfo::kToolKey, sysinfo::kToolValue, sysinfo::kTypeText, tool + '\0')
+            .startable(tool);
+    const bool open = WindowChecks::aboutBoxes() == 1;
+    describe(QStringLiteral("%1press System Info (tool %2)")
+                 .arg(open ? QString() : QStringLiteral("open the About box, "),
+                      installed ? QStringLiteral("installed") : QStringLiteral("missing")));
+    if (!open)
+        QTest::mouseClick(m_window.Picture2, Qt::LeftButton);
+    QPushButton* button = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("AboutBox") && window->isVisible())
+            button = window->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    if (!button)
+        return QStringLiteral("no About box to press System Info in");
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    const QList<Exchange>& exchanges = m_prompts.exchanges();
+    if (installed) {
+        if (m_platform.started != std::vector<std::string>{tool})
+            return QStringLiteral("System Info did not start the installed tool");
+        return noBoxes();
+    }
+    if (!m_platform.started.empty())
+        return QStringLiteral("System Info started a program that is not installed");
+    if (exchanges.size() != 1 ||
+        exchanges.first().box != ScriptedPrompts::message(kSysInfoUnavailable))
+        return QStringLiteral("System Info without the tool showed %1 boxes, not its one message")
+            .arg(exchanges.size());
+    return {};
 }
 
 // --- typing and pasting ---

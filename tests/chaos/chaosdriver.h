@@ -2,7 +2,8 @@
 
 // Plays random events on the main window, one at a time, and checks the window after each:
 // typing, special keys and pastes into sNx and sQ, clicks and keyboard moves on the rows of
-// sNuch, sTx and sX, clicks on Alluch, AllsX, Spel1 to Spel7 and Command1.
+// sNuch, sTx and sX, clicks on Alluch, AllsX, Spel1 to Spel7 and Command1, and the About box
+// opened, its System Info button pressed and the box closed.
 
 #include "entrymodel.h"
 #include "eventhistory.h"
@@ -18,6 +19,7 @@ class QListWidget;
 
 namespace brovin {
 
+class FakePlatform;
 class MainWindow;
 
 class ChaosDriver : public QObject
@@ -25,7 +27,8 @@ class ChaosDriver : public QObject
     Q_OBJECT
 
 public:
-    ChaosDriver(MainWindow& window, RandomPrompts& prompts, RandomTexts& texts);
+    ChaosDriver(MainWindow& window, RandomPrompts& prompts, FakePlatform& platform,
+                RandomTexts& texts);
 
     // Plays event `number` and checks the window; the problem found, or the empty text.
     [[nodiscard]] QString step(int number);
@@ -62,6 +65,7 @@ private:
     QString clickCommand1();
     QString clickPicture2();
     QString closeAboutBox();
+    QString pressSystemInfo();
     // Types a small count, enters a plausible series and calculates.
     QString carefulSeries();
 
@@ -84,6 +88,7 @@ private:
 
     MainWindow& m_window;
     RandomPrompts& m_prompts;
+    FakePlatform& m_platform;
     RandomTexts& m_texts;
     EntryModel m_model;
     EventHistory m_history;

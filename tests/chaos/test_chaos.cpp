@@ -59,7 +59,7 @@ void TestChaos::randomEventsKeepTheWindowSound()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    ChaosDriver driver(window, prompts, texts);
+    ChaosDriver driver(window, prompts, platform, texts);
     for (int number = 1; number <= events; ++number) {
         const QString problem = driver.step(number);
         if (!problem.isEmpty()) {

@@ -14,21 +14,6 @@ inline const QString kDatePrompt =
     QStringLiteral("Например:12 июля записываем как 12.7(с точкой между цифрами) ");
 inline const QString kSeverityPrompt = QStringLiteral("Например: 1.2 (с точкой между цифрами)");
 
-inline QString describe(const Box& box)
-{
-    if (box.kind == Box::Kind::Message)
-        return QStringLiteral("message [%1] %2").arg(box.title, box.text);
-    return QStringLiteral("input [%1] %2 [%3]").arg(box.title, box.prompt, box.defaultText);
-}
-
-inline QStringList describe(const QList<Box>& shown)
-{
-    QStringList all;
-    for (const Box& box : shown)
-        all.append(describe(box));
-    return all;
-}
-
 // The date prompt of assessment number n, filled with defaultText.
 inline QString date(int n, const QString& defaultText)
 {

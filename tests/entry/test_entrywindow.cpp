@@ -3,10 +3,10 @@
 
 #include "boxes.h"
 #include "clickablelabel.h"
-#include "fakeplatform.h"
-#include "listtexts.h"
 #include "mainwindow.h"
+#include "rows.h"
 #include "scriptedprompts.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,22 +17,14 @@
 
 using namespace brovin;
 
-class TestEntryWindow : public QObject
+class TestEntryWindow : public WindowTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
-        m_window->setYearSource([] { return 2023; });
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-    void cleanup() { m_window.reset(); }
+public:
+    TestEntryWindow() : WindowTest(2023, Showing::Active) {}
 
+private Q_SLOTS:
     void typedCountRebuildsTheLists()
     {
         MainWindow& w = *m_window;
@@ -66,7 +58,6 @@ private Q_SLOTS:
         QTest::mouseClick(w.AllsX, Qt::LeftButton);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
 
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
         QCOMPARE(m_prompts.boxes.size(), 8); // the prompts only, no message
         QCOMPARE(m_prompts.boxes.first(),
                  ScriptedPrompts::input(boxes::kDatePrompt,
@@ -79,11 +70,6 @@ private Q_SLOTS:
         QCOMPARE(w.sR->item(3)->text(), QStringLiteral(" "));
         QVERIFY(!w.sPoter->text().isEmpty());
     }
-
-private:
-    ScriptedPrompts m_prompts;
-    FakePlatform m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestEntryWindow)

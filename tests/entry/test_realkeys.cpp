@@ -6,6 +6,7 @@
 
 #include "entrywindow.h"
 #include "filteredbox.h"
+#include "modalboxes.h"
 #include "qtprompts.h"
 
 #include <QApplication>
@@ -30,19 +31,7 @@ bool xdotool(const QStringList& arguments)
 class CancellingPrompts final : public Prompts
 {
 public:
-    CancellingPrompts()
-    {
-        m_watch.setInterval(20);
-        QObject::connect(&m_watch, &QTimer::timeout, &m_watch, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_closing)
-                return;
-            m_closing = dialog;
-            // Never close a modal inside the timer's own slot.
-            QTimer::singleShot(0, dialog, &QDialog::reject);
-        });
-        m_watch.start();
-    }
+    CancellingPrompts() = default;
 
     QString ask(const QString& prompt, const QString& title, const QString& defaultText) override
     {
@@ -57,8 +46,8 @@ public:
 
 private:
     QtPrompts m_real;
-    QTimer m_watch;
-    QPointer<QDialog> m_closing;
+    ModalBoxWatcher m_canceller{[](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); },
+                                ModalBoxWatcher::Boxes::Every};
 };
 
 bool activate(QWidget& window)

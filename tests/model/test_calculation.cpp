@@ -1,6 +1,7 @@
 #include "calculation.h"
 #include "conversions.h"
 #include "format.h"
+#include "stdstrings.h"
 
 #include <QTest>
 
@@ -16,14 +17,6 @@ Q_DECLARE_METATYPE(brovin::Outcome)
 namespace {
 
 constexpr int kCommonYear = 2025;
-
-std::vector<std::string> texts(const QStringList& list)
-{
-    std::vector<std::string> out;
-    for (const QString& s : list)
-        out.push_back(s.toStdString());
-    return out;
-}
 
 QStringList rateTexts(const Calculation& c)
 {
@@ -99,8 +92,8 @@ void TestCalculation::workedExamples()
     QFETCH(double, meanRate);
     QFETCH(QStringList, shown);
 
-    const auto d = texts(dates);
-    const auto s = texts(severities);
+    const auto d = stdStrings(dates);
+    const auto s = stdStrings(severities);
     const Calculation c = calculate(4, 52, d, s, kCommonYear);
     QCOMPARE(c.outcome, Outcome::Completed);
     QCOMPARE(rateTexts(c), rates);
@@ -192,8 +185,8 @@ void TestCalculation::outcomes()
     QFETCH(int, pair);
     QFETCH(QStringList, rates);
 
-    const auto d = texts(dates);
-    const auto s = texts(severities);
+    const auto d = stdStrings(dates);
+    const auto s = stdStrings(severities);
     const Calculation c = calculate(count, 52, d, s, kCommonYear);
     QCOMPARE(c.outcome, outcome);
     if (outcome != Outcome::Completed)
@@ -239,8 +232,8 @@ void TestCalculation::areaMatchesIntegration()
 
 void TestCalculation::meanRateIsLogitRiseOverTime()
 {
-    const auto d = texts({"1.6", "4.6", "20.6", "1.7", "2.8"});
-    const auto s = texts({"0.5", "2", "7.5", "30", "70"});
+    const auto d = stdStrings({"1.6", "4.6", "20.6", "1.7", "2.8"});
+    const auto s = stdStrings({"0.5", "2", "7.5", "30", "70"});
     const Calculation c = calculate(5, 60, d, s, kCommonYear);
     QCOMPARE(c.outcome, Outcome::Completed);
     const auto logit = [](double x) { return std::log(x / (100 - x)); };
@@ -255,8 +248,8 @@ void TestCalculation::meanRateIsLogitRiseOverTime()
 
 void TestCalculation::fewerThanTwoAssessments()
 {
-    const auto d = texts({"1.7"});
-    const auto s = texts({"5"});
+    const auto d = stdStrings({"1.7"});
+    const auto s = stdStrings({"5"});
     // The lowest count is what the whole part of a text far below zero saturates to.
     for (std::int64_t count : {std::int64_t{-5}, std::int64_t{0}, std::int64_t{1},
                                std::numeric_limits<std::int64_t>::min()}) {
@@ -271,8 +264,8 @@ void TestCalculation::fewerThanTwoAssessments()
 
 void TestCalculation::periodNotPositiveLeavesLoss()
 {
-    const auto d = texts({"1.7", "11.7"});
-    const auto s = texts({"1", "5"});
+    const auto d = stdStrings({"1.7", "11.7"});
+    const auto s = stdStrings({"1", "5"});
     for (double period : {0.0, -3.0}) {
         const Calculation c = calculate(2, period, d, s, kCommonYear);
         QCOMPARE(c.outcome, Outcome::Completed);

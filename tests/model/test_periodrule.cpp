@@ -49,6 +49,8 @@ void TestPeriodRule::readPeriod()
     const PeriodReading reading = brovin::readPeriod(text.toStdString());
     QCOMPARE(reading.verdict == PeriodReading::Verdict::TooLong, tooLong);
     QCOMPARE(QString::fromStdString(reading.text), expected);
+    // The number and the text name the same period.
+    QCOMPARE(reading.days, expected.toDouble());
 }
 
 QTEST_APPLESS_MAIN(TestPeriodRule)

@@ -27,30 +27,4 @@ int PeriodFixture::selected() const
     return 0;
 }
 
-namespace {
-
-// A carriage return would overwrite the line when a failed comparison is printed.
-QString visible(QString text)
-{
-    return text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-}
-
-} // namespace
-
-QString describe(const Box& box)
-{
-    if (box.kind == Box::Kind::Message)
-        return QStringLiteral("message \"%1\"").arg(visible(box.text));
-    return QStringLiteral("input \"%1\" prompt \"%2\" field \"%3\"")
-        .arg(visible(box.title), visible(box.prompt), visible(box.defaultText));
-}
-
-QStringList describe(const QList<Box>& boxes)
-{
-    QStringList lines;
-    for (const Box& box : boxes)
-        lines.append(describe(box));
-    return lines;
-}
-
 } // namespace brovin

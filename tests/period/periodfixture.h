@@ -37,8 +37,4 @@ struct PeriodFixture
     std::unique_ptr<PeriodControl> control;
 };
 
-// One line per box, with every text that the box shows, for comparisons that print well.
-[[nodiscard]] QString describe(const Box& box);
-[[nodiscard]] QStringList describe(const QList<Box>& boxes);
-
 } // namespace brovin

@@ -1,5 +1,6 @@
 // The ripeness groups and the period check, on a stand-in window with scripted prompts.
 
+#include "modalboxes.h"
 #include "periodfixture.h"
 #include "qtprompts.h"
 
@@ -153,7 +154,6 @@ void TestPeriodCheck::typing()
 
     QCOMPARE(f.sQ->text(), expected);
     QCOMPARE(describe(f.prompts.boxes), correctionPrompts(defaults));
-    QVERIFY2(f.prompts.problems().isEmpty(), qPrintable(f.prompts.problems()));
     QCOMPARE(f.selected(), 3);
 }
 
@@ -223,7 +223,6 @@ void TestPeriodCheck::correctionAnswers()
 
     QCOMPARE(f.sQ->text(), expected);
     QCOMPARE(describe(f.prompts.boxes), correctionPrompts(QStringList{"529"} + laterDefaults));
-    QVERIFY2(f.prompts.problems().isEmpty(), qPrintable(f.prompts.problems()));
 }
 
 void TestPeriodCheck::pasted_data()
@@ -292,7 +291,6 @@ void TestPeriodCheck::manyRefusals()
     QCOMPARE(f.prompts.boxes.size(), 1 + refusals);
     QCOMPARE(f.prompts.boxes.at(refusals).defaultText, QStringLiteral("200"));
     QCOMPARE(depths.size(), 1);
-    QVERIFY2(f.prompts.problems().isEmpty(), qPrintable(f.prompts.problems()));
 }
 
 void TestPeriodCheck::correctionOnARealInputBox()
@@ -309,23 +307,15 @@ void TestPeriodCheck::correctionOnARealInputBox()
     QString title;
     QString label;
     QString field;
-    QTimer answerer;
-    answerer.setInterval(20);
-    connect(&answerer, &QTimer::timeout, &window, [&] {
-        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answerer.stop();
+    const ModalBoxWatcher answerer([&](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(box);
         title = box->windowTitle();
         label = box->labelText();
         field = box->textValue();
-        // Act outside the timer's own slot, as a user would.
-        QTimer::singleShot(0, box, [box] {
-            box->setTextValue(QStringLiteral("75.5"));
-            box->accept();
-        });
+        box->setTextValue(QStringLiteral("75.5"));
+        box->accept();
     });
-    answerer.start();
 
     sQ->end(false);
     type(sQ, QStringLiteral("9"));

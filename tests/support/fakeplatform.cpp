@@ -29,6 +29,11 @@ FakePlatform& FakePlatform::reportSize(std::uint32_t size)
     return *this;
 }
 
+void FakePlatform::reset()
+{
+    *this = FakePlatform();
+}
+
 std::optional<RegistryValue> FakePlatform::readRegistryValue(RegistryRoot,
                                                              const std::string& keyPath,
                                                              const std::string& valueName,

@@ -23,6 +23,8 @@ public:
     FakePlatform& startable(const std::string& path);
     // Makes a successful query report this size, whatever was written (a faulty registry).
     FakePlatform& reportSize(std::uint32_t size);
+    // Forgets every value, file and program, and everything recorded.
+    void reset();
 
     [[nodiscard]] std::optional<RegistryValue> readRegistryValue(RegistryRoot root,
                                                                  const std::string& keyPath,

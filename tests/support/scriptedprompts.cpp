@@ -1,6 +1,16 @@
 #include "scriptedprompts.h"
 
+#include <QTest>
+
 namespace brovin {
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    // Only inside a test function that has not failed already: one failure is enough.
+    if (QTest::currentTestFunction() && !QTest::currentTestFailed() && !problems().isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("scripted prompts: ") + problems()), __FILE__,
+                     __LINE__);
+}
 
 ScriptedPrompts& ScriptedPrompts::answer(const QString& text)
 {
@@ -57,6 +67,32 @@ Box ScriptedPrompts::input(const QString& prompt, const QString& title, const QS
 Box ScriptedPrompts::message(const QString& text)
 {
     return Box{Box::Kind::Message, kApplicationTitle, {}, {}, text};
+}
+
+namespace {
+
+// A carriage return would overwrite the line when a failed comparison is printed.
+QString visible(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+}
+
+} // namespace
+
+QString describe(const Box& box)
+{
+    if (box.kind == Box::Kind::Message)
+        return QStringLiteral("message \"%1\"").arg(visible(box.text));
+    return QStringLiteral("input \"%1\" prompt \"%2\" field \"%3\"")
+        .arg(visible(box.title), visible(box.prompt), visible(box.defaultText));
+}
+
+QStringList describe(const QList<Box>& boxes)
+{
+    QStringList lines;
+    for (const Box& box : boxes)
+        lines.append(describe(box));
+    return lines;
 }
 
 } // namespace brovin

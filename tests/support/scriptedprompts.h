@@ -1,7 +1,9 @@
 #pragma once
 
 // A scripted stand-in for the modal boxes: it records every box it is shown, answers input
-// boxes from a queue, and notes any input box it had no answer for.
+// boxes from a queue, and notes any input box it had no answer for. A test that ends with
+// such a box, or with an answer never asked for, fails: the prompts check it when they are
+// destroyed, and the fixtures that keep them across test functions check it at cleanup.
 
 #include "prompts.h"
 
@@ -27,6 +29,11 @@ struct Box
 class ScriptedPrompts final : public Prompts
 {
 public:
+    ScriptedPrompts() = default;
+    ~ScriptedPrompts() override;
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
     // Queue the answer of the next input box; cancel() answers as Cancel does.
     ScriptedPrompts& answer(const QString& text);
     ScriptedPrompts& cancel() { return answer(QString()); }
@@ -54,5 +61,10 @@ public:
     static Box input(const QString& prompt, const QString& title, const QString& defaultText);
     static Box message(const QString& text);
 };
+
+// One line per box with every text it shows, a carriage return written as \r, so that a
+// failed comparison of boxes prints readably.
+[[nodiscard]] QString describe(const Box& box);
+[[nodiscard]] QStringList describe(const QList<Box>& boxes);
 
 } // namespace brovin

@@ -1,10 +1,10 @@
 // A click on Command1, end to end: the texts of the lists go to the calculation and its
 // rates, results or message come back into the window.
 
-#include "fakeplatform.h"
-#include "listtexts.h"
 #include "mainwindow.h"
+#include "rows.h"
 #include "scriptedprompts.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,31 +33,16 @@ QStringList regional(const QStringList& texts)
     return result;
 }
 
-void setRows(QListWidget* list, const QStringList& texts)
-{
-    list->clear();
-    list->addItems(texts);
-}
-
 } // namespace
 
-class TestCalculateButton : public QObject
+class TestCalculateButton : public WindowTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
-        m_window->setYearSource([] { return kCommonYear; });
-    }
-    void cleanup()
-    {
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
-        m_window.reset();
-    }
+public:
+    TestCalculateButton() : WindowTest(kCommonYear, Showing::Hidden) {}
 
+private Q_SLOTS:
     void completedSeriesFillsEveryResult_data()
     {
         QTest::addColumn<int>("year");
@@ -172,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
 
         enterSeries(dates, severities);
-        setRows(m_window->sR, {"old 0", "old 1", "old 2", "old 3"});
+        replaceRows(m_window->sR, {"old 0", "old 1", "old 2", "old 3"});
         m_window->sPoter->setText("old loss");
         m_window->sW->setText("old area");
         m_window->rSR->setText("old mean");
@@ -220,7 +205,7 @@ private Q_SLOTS:
     {
         enterSeries({"1.7", "11.7", "21.7", "31.7"}, {"1", "5", "25", "60"});
         click();
-        setRows(m_window->sX, {"1", "5", "25", "20"});
+        replaceRows(m_window->sX, {"1", "5", "25", "20"});
         click();
         QCOMPARE(m_prompts.boxes,
                  QList<Box>{ScriptedPrompts::message("Ошибка ввода данных (учеты № 3 и  4).")});
@@ -233,16 +218,12 @@ private:
     void enterSeries(const QStringList& dates, const QStringList& severities)
     {
         m_window->sNx->setText(QString::number(dates.size()));
-        setRows(m_window->sTx, dates);
-        setRows(m_window->sX, severities);
-        setRows(m_window->sR, QStringList(dates.size(), " "));
+        replaceRows(m_window->sTx, dates);
+        replaceRows(m_window->sX, severities);
+        replaceRows(m_window->sR, QStringList(dates.size(), " "));
     }
 
     void click() { QTest::mouseClick(m_window->Command1, Qt::LeftButton); }
-
-    ScriptedPrompts m_prompts;
-    FakePlatform m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestCalculateButton)

@@ -1,10 +1,10 @@
 // The main window as it starts: its rows and texts, the places of its controls, and the
 // outputs that the keyboard and the mouse cannot reach.
 
-#include "fakeplatform.h"
-#include "listtexts.h"
 #include "mainwindow.h"
+#include "rows.h"
 #include "scriptedprompts.h"
+#include "windowtest.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -15,21 +15,14 @@
 
 using namespace brovin;
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void init()
-    {
-        m_prompts.reset();
-        m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-    void cleanup() { m_window.reset(); }
+public:
+    TestMainWindow() : WindowTest(std::nullopt, Showing::Active) {}
 
+private Q_SLOTS:
     void startsWithThreeBlankAssessments()
     {
         const MainWindow& w = *m_window;
@@ -52,7 +45,6 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.sNuch);
         QVERIFY(w.sNuch->selectedItems().isEmpty());
         QVERIFY(m_prompts.boxes.isEmpty());
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     }
 
     void controlsStandWhereTheLayoutPutsThem_data()
@@ -213,7 +205,6 @@ private Q_SLOTS:
         }
         QTest::mouseRelease(w.sX->viewport(), Qt::LeftButton, {}, third);
         QCOMPARE(m_prompts.boxes.size(), 1);
-        QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     }
 
     void theRipenessOptionsAreOneGroup()
@@ -226,11 +217,6 @@ private Q_SLOTS:
         QVERIFY(!w.Spel7->isChecked());
         QVERIFY(w.Spel1->isChecked());
     }
-
-private:
-    ScriptedPrompts m_prompts;
-    FakePlatform m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestMainWindow)

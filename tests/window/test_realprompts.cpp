@@ -3,6 +3,7 @@
 
 #include "fakeplatform.h"
 #include "mainwindow.h"
+#include "modalboxes.h"
 #include "qtprompts.h"
 
 #include <QAbstractButton>
@@ -17,39 +18,6 @@
 #include <functional>
 
 using namespace brovin;
-
-namespace {
-
-// Waits for the next modal box and runs one step on it, posted from the event loop.
-class ModalDriver : public QObject
-{
-public:
-    explicit ModalDriver(std::function<void(QWidget*)> step) : m_step(std::move(step))
-    {
-        connect(&m_poll, &QTimer::timeout, this, &ModalDriver::poll);
-        m_poll.start(20);
-    }
-    [[nodiscard]] bool handled() const { return m_handled; }
-
-private:
-    void poll()
-    {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        m_poll.stop();
-        QTimer::singleShot(0, box, [this, box] {
-            m_step(box);
-            m_handled = true;
-        });
-    }
-
-    std::function<void(QWidget*)> m_step;
-    QTimer m_poll;
-    bool m_handled = false;
-};
-
-} // namespace
 
 class TestRealPrompts : public QObject
 {
@@ -73,7 +41,7 @@ private Q_SLOTS:
         QString caption, text;
         int buttons = -1;
         QMessageBox::Icon icon = QMessageBox::Warning;
-        ModalDriver driver([&](QWidget* modal) {
+        ModalBoxWatcher driver([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             caption = box->windowTitle();
@@ -92,11 +60,36 @@ private Q_SLOTS:
         QCOMPARE(buttons, 1);
     }
 
+    // A box opens over the window the user works in, else over the program's main window.
+    void boxesOpenOverTheActiveWindow()
+    {
+        QWidget main;
+        QWidget other;
+        QtPrompts prompts(&main);
+        QWidget* parent = nullptr;
+        ModalBoxWatcher watcher(
+            [&](QWidget* modal) {
+                parent = modal->parentWidget();
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+            },
+            ModalBoxWatcher::Boxes::Every);
+
+        prompts.tell(QStringLiteral("no window active"));
+        QCOMPARE(parent, &main);
+
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        prompts.tell(QStringLiteral("the other window active"));
+        QCOMPARE(parent, &other);
+        QCOMPARE(watcher.handled(), 2);
+    }
+
     void messageBoxBreaksLinesAtCarriageReturns()
     {
         QtPrompts prompts;
         QString text;
-        ModalDriver driver([&](QWidget* modal) {
+        ModalBoxWatcher driver([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             text = box->text();
@@ -132,7 +125,7 @@ private Q_SLOTS:
 
         QtPrompts prompts;
         QString title, prompt, shownDefault;
-        ModalDriver driver([&](QWidget* modal) {
+        ModalBoxWatcher driver([&](QWidget* modal) {
             auto* box = qobject_cast<QInputDialog*>(modal);
             QVERIFY(box);
             title = box->windowTitle();
