@@ -2,11 +2,13 @@
 // file chosen through scripted dialogs: paste, copy, open, save, drops and the command line,
 // the menu of the lists and the keys that the text boxes keep.
 
-#include "exchangewindow.h"
-#include "listtexts.h"
+#include "modalboxes.h"
 #include "program.h"
 #include "qtfiledialogs.h"
+#include "rows.h"
 #include "seriesexchange.h"
+#include "testfiles.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,7 +23,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -30,6 +31,9 @@
 using namespace brovin;
 
 namespace {
+
+// A common year: the dates of the series read alike in the window and in brovin-calc.
+constexpr int kYear = 2023;
 
 // Four assessments as a spreadsheet copies them, under a header row.
 const QString kSeries =
@@ -81,14 +85,15 @@ std::unique_ptr<QMimeData> filesDrag(const QStringList& paths)
 
 } // namespace
 
-class TestExchangeWindow : public QObject
+class TestExchangeWindow : public WindowTest
 {
     Q_OBJECT
 
+public:
+    TestExchangeWindow() : WindowTest(kYear, Showing::Active) {}
+
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void pasteBecomesTheSeries();
     void pasteNamesRefusedCells();
@@ -113,12 +118,7 @@ private Q_SLOTS:
     void commandLineFileOpensAfterStartUp();
 
 private:
-    // A file in the test's own folder.
-    [[nodiscard]] QString path(const QString& name) const { return m_files->filePath(name); }
-
     QTemporaryDir m_settings;
-    std::unique_ptr<QTemporaryDir> m_files;
-    std::unique_ptr<ExchangeWindow> m;
 };
 
 void TestExchangeWindow::initTestCase()
@@ -128,24 +128,9 @@ void TestExchangeWindow::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
 }
 
-void TestExchangeWindow::init()
-{
-    m_files = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_files->isValid());
-    m = std::make_unique<ExchangeWindow>();
-    QVERIFY(m->show());
-}
-
-void TestExchangeWindow::cleanup()
-{
-    if (m)
-        QVERIFY2(m->prompts.problems().isEmpty(), qPrintable(m->prompts.problems()));
-    m.reset();
-}
-
 void TestExchangeWindow::pasteBecomesTheSeries()
 {
-    MainWindow& w = m->window;
+    MainWindow& w = *m_window;
     QApplication::clipboard()->setText(kSeries);
     pressCtrl(w.sNuch, Qt::Key_V);
 
@@ -154,7 +139,7 @@ void TestExchangeWindow::pasteBecomesTheSeries()
     QCOMPARE(rowTexts(w.sTx), kDates);
     QCOMPARE(rowTexts(w.sX), kSeverities);
     QCOMPARE(rowTexts(w.sR), QStringList(4, " "));
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 
     // The same count again still rebuilds the lists, as a count typed again does: the rates
     // of the last calculation go.
@@ -167,28 +152,28 @@ void TestExchangeWindow::pasteBecomesTheSeries()
     QCOMPARE(rowTexts(w.sTx), (QStringList{"2.7", "12.7", "22.7", "1.8"}));
     QCOMPARE(rowTexts(w.sX), (QStringList{"2", "6", "26", "61"}));
     QCOMPARE(rowTexts(w.sR), QStringList(4, " "));
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 }
 
 void TestExchangeWindow::pasteNamesRefusedCells()
 {
-    MainWindow& w = m->window;
+    MainWindow& w = *m_window;
     QApplication::clipboard()->setText(QStringLiteral("12.6\t1\n32.13\t5\n26.6\t150\n"));
     // From the lists' menu this time.
     w.exchange().menu()->actions().constFirst()->trigger();
 
     QCOMPARE(rowTexts(w.sTx), (QStringList{"12.6", " ", "26.6"}));
     QCOMPARE(rowTexts(w.sX), (QStringList{"1", "5", " "}));
-    QCOMPARE(m->prompts.boxes, QList<Box>{message("Ошибка ввода в ячейках таблицы:\r"
-                                                  "учет № 2: дата (32.13)\r"
-                                                  "учет № 3: пораженность (150)")});
+    QCOMPARE(m_prompts.boxes, QList<Box>{message("Ошибка ввода в ячейках таблицы:\r"
+                                                 "учет № 2: дата (32.13)\r"
+                                                 "учет № 3: пораженность (150)")});
 
     // A long list of refused cells ends with how many more there are.
-    m->prompts.reset();
+    m_prompts.reset();
     QApplication::clipboard()->setText(QStringLiteral("0.0\t1\n").repeated(25));
     pressCtrl(w.sX, Qt::Key_V);
-    QCOMPARE(m->prompts.boxes.size(), 1);
-    const QStringList lines = m->prompts.boxes.constFirst().text.split(u'\r');
+    QCOMPARE(m_prompts.boxes.size(), 1);
+    const QStringList lines = m_prompts.boxes.constFirst().text.split(u'\r');
     QCOMPARE(lines.size(), 22);
     QCOMPARE(lines.at(20), QStringLiteral("учет № 20: дата (0.0)"));
     QCOMPARE(lines.at(21), QStringLiteral("и еще 5"));
@@ -211,12 +196,12 @@ void TestExchangeWindow::pasteThatChangesNothing()
     QFETCH(QString, clipboard);
     QFETCH(QString, message);
 
-    MainWindow& w = m->window;
+    MainWindow& w = *m_window;
     w.sTx->item(1)->setText(QStringLiteral("12.6"));
     QApplication::clipboard()->setText(clipboard);
     pressCtrl(w.sX, Qt::Key_V);
 
-    QCOMPARE(m->prompts.boxes, QList<Box>{::message(message)});
+    QCOMPARE(m_prompts.boxes, QList<Box>{::message(message)});
     QCOMPARE(w.sNx->text(), QStringLiteral("3"));
     QCOMPARE(rowTexts(w.sTx), (QStringList{" ", "12.6", " "}));
     QCOMPARE(rowTexts(w.sX), QStringList(3, " "));
@@ -250,7 +235,7 @@ void TestExchangeWindow::shortcutsAndTheTextBoxes()
     QFETCH(int, beeps);
     QFETCH(int, openDialogs);
 
-    MainWindow& w = m->window;
+    MainWindow& w = *m_window;
     QApplication::clipboard()->setText(kSeries);
     auto* widget = w.findChild<QWidget*>(control);
     QVERIFY(widget);
@@ -258,10 +243,10 @@ void TestExchangeWindow::shortcutsAndTheTextBoxes()
 
     QCOMPARE(w.sNx->text(), count);
     QCOMPARE(w.sQ->text(), QStringLiteral("52"));
-    QCOMPARE(m->prompts.beeps, beeps);
-    QCOMPARE(m->dialogs.opened, openDialogs);
+    QCOMPARE(m_prompts.beeps, beeps);
+    QCOMPARE(m_fileDialogs.opened, openDialogs);
     QCOMPARE(QApplication::clipboard()->text(), kSeries);
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 }
 
 void TestExchangeWindow::rightButtonMenuOnEachList_data()
@@ -277,13 +262,13 @@ void TestExchangeWindow::rightButtonMenuOnEachList()
 {
     QFETCH(QString, list);
 
-    auto* target = m->window.findChild<QListWidget*>(list);
+    auto* target = m_window->findChild<QListWidget*>(list);
     QVERIFY(target);
     const QPoint at = target->visualItemRect(target->item(1)).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->viewport()->mapToGlobal(at));
     QApplication::sendEvent(target->viewport(), &event);
 
-    QMenu* menu = m->window.exchange().menu();
+    QMenu* menu = m_window->exchange().menu();
     QTRY_VERIFY(menu->isVisible());
     QStringList items;
     for (const QAction* action : menu->actions()) {
@@ -294,12 +279,12 @@ void TestExchangeWindow::rightButtonMenuOnEachList()
                                  "Открыть…|Ctrl+O", "Сохранить…|Ctrl+S"}));
     menu->hide();
     QVERIFY(target->selectedItems().isEmpty());
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 }
 
 void TestExchangeWindow::copyGivesTheTableAsShown()
 {
-    MainWindow& w = m->window;
+    MainWindow& w = *m_window;
     QApplication::clipboard()->setText(kSeries);
     pressCtrl(w.sNuch, Qt::Key_V);
     QTest::mouseClick(w.Command1, Qt::LeftButton);
@@ -328,18 +313,19 @@ void TestExchangeWindow::copyGivesTheTableAsShown()
           QStringLiteral("<tr><td>Потери урожая, %</td><td>%1</td></tr>").arg(w.sPoter->text()),
           QStringLiteral("<tr><td>Период клубнеобразования, дни</td><td>52</td></tr>")})
         QVERIFY2(html.contains(row), qPrintable(row));
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 }
 
 void TestExchangeWindow::openSetsCountRowsAndPeriod()
 {
-    const QString file = path(QStringLiteral("two.csv"));
+    const TestFolder files;
+    const QString file = files.path(QStringLiteral("two.csv"));
     QVERIFY(writeFile(file, "series,date,severity,period\n"
                             "plot 1,1.7,1,130\nplot 1,11.7,5,\nplot 1,21.7,,\n"
                             "plot 2,1.7,1,\n"));
-    MainWindow& w = m->window;
-    m->dialogs.toOpen = QStringList{file};
-    m->prompts.answer(QStringLiteral("75"));
+    MainWindow& w = *m_window;
+    m_fileDialogs.toOpen = QStringList{file};
+    m_prompts.answer(QStringLiteral("75"));
     pressCtrl(w.sNuch, Qt::Key_O);
 
     QCOMPARE(w.sNx->text(), QStringLiteral("3"));
@@ -347,7 +333,7 @@ void TestExchangeWindow::openSetsCountRowsAndPeriod()
     QCOMPARE(rowTexts(w.sX), (QStringList{"1", "5", " "}));
     // The period as if typed: above 120 days the period check asks for another.
     QCOMPARE(w.sQ->text(), QStringLiteral("75"));
-    QCOMPARE(m->prompts.boxes,
+    QCOMPARE(m_prompts.boxes,
              (QList<Box>{ScriptedPrompts::input(kCorrectionPrompt, "Ошибка при вводе", "130"),
                          message("В файле (two.csv) несколько серий учетов, открыта первая "
                                  "(plot 1)")}));
@@ -368,18 +354,19 @@ void TestExchangeWindow::openThatFailsKeepsTheWindow_data()
 
 void TestExchangeWindow::openThatFailsKeepsTheWindow()
 {
+    const TestFolder files;
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
 
     if (!content.isNull())
-        QVERIFY(writeFile(path(name), content));
-    MainWindow& w = m->window;
+        QVERIFY(writeFile(files.path(name), content));
+    MainWindow& w = *m_window;
     w.sTx->item(1)->setText(QStringLiteral("12.6"));
-    m->dialogs.toOpen = QStringList{path(name)};
+    m_fileDialogs.toOpen = QStringList{files.path(name)};
     pressCtrl(w.sTx, Qt::Key_O);
 
-    QCOMPARE(m->prompts.boxes, QList<Box>{::message(message)});
+    QCOMPARE(m_prompts.boxes, QList<Box>{::message(message)});
     QCOMPARE(w.sNx->text(), QStringLiteral("3"));
     QCOMPARE(rowTexts(w.sTx), (QStringList{" ", "12.6", " "}));
     QCOMPARE(rowTexts(w.sX), QStringList(3, " "));
@@ -388,17 +375,18 @@ void TestExchangeWindow::openThatFailsKeepsTheWindow()
 
 void TestExchangeWindow::savedSeriesOpensAgain()
 {
-    MainWindow& w = m->window;
+    const TestFolder files;
+    MainWindow& w = *m_window;
     QApplication::clipboard()->setText(kSeries);
     pressCtrl(w.sNuch, Qt::Key_V);
     w.sX->item(3)->setText(QStringLiteral(" ")); // the last severity not entered yet
     QTest::mouseClick(w.Spel4, Qt::LeftButton, {}, QPoint(6, w.Spel4->height() / 2));
     QCOMPARE(w.sQ->text(), QStringLiteral("60"));
 
-    const QString file = path(QStringLiteral("поле 1.csv"));
-    m->dialogs.toSave = QStringList{file};
+    const QString file = files.path(QStringLiteral("поле 1.csv"));
+    m_fileDialogs.toSave = QStringList{file};
     pressCtrl(w.sTx, Qt::Key_S);
-    QCOMPARE(m->dialogs.offered, QStringList{"учеты.csv"});
+    QCOMPARE(m_fileDialogs.offered, QStringList{"учеты.csv"});
     QCOMPARE(readFile(file), QStringLiteral("series,date,severity,period\r\n"
                                             "поле 1,1.7,1,60\r\n"
                                             "поле 1,11.7,5,\r\n"
@@ -407,20 +395,25 @@ void TestExchangeWindow::savedSeriesOpensAgain()
                                  .toUtf8());
     // The next save offers the file again.
     pressCtrl(w.sTx, Qt::Key_S);
-    QCOMPARE(m->dialogs.offered.value(1), QFileInfo(file).absoluteFilePath());
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QCOMPARE(m_fileDialogs.offered.value(1), QFileInfo(file).absoluteFilePath());
+    QVERIFY(m_prompts.boxes.isEmpty());
 
     // Closed and started again, the window opens the same series.
-    m = std::make_unique<ExchangeWindow>();
-    QVERIFY(m->show());
-    MainWindow& again = m->window;
-    m->dialogs.toOpen = QStringList{file};
+    m_window.reset();
+    ScriptedPrompts prompts;
+    ScriptedFileDialogs fileDialogs;
+    MainWindow again(prompts, m_platform, fileDialogs);
+    again.setYearSource([] { return kYear; });
+    again.show();
+    again.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    fileDialogs.toOpen = QStringList{file};
     pressCtrl(again.sNuch, Qt::Key_O);
     QCOMPARE(again.sNx->text(), QStringLiteral("4"));
     QCOMPARE(rowTexts(again.sTx), kDates);
     QCOMPARE(rowTexts(again.sX), (QStringList{"1", "5", "25", " "}));
     QCOMPARE(again.sQ->text(), QStringLiteral("60"));
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QVERIFY(prompts.boxes.isEmpty());
 }
 
 void TestExchangeWindow::saveThatWritesNothing_data()
@@ -439,23 +432,24 @@ void TestExchangeWindow::saveThatWritesNothing_data()
 
 void TestExchangeWindow::saveThatWritesNothing()
 {
+    const TestFolder files;
     QFETCH(QString, count);
     QFETCH(QString, answer);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, offered);
 
-    MainWindow& w = m->window;
+    MainWindow& w = *m_window;
     w.sNx->setText(count);
     if (!answer.isEmpty())
-        m->dialogs.toSave = QStringList{path(answer)};
+        m_fileDialogs.toSave = QStringList{files.path(answer)};
     pressCtrl(w.sNuch, Qt::Key_S);
 
     QList<Box> boxes;
     for (const QString& text : messages)
         boxes.append(message(text));
-    QCOMPARE(m->prompts.boxes, boxes);
-    QCOMPARE(m->dialogs.offered, offered);
-    QCOMPARE(QDir(m_files->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(m_prompts.boxes, boxes);
+    QCOMPARE(m_fileDialogs.offered, offered);
+    QCOMPARE(QDir(files.dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestExchangeWindow::droppedCsvFileOpens_data()
@@ -469,11 +463,12 @@ void TestExchangeWindow::droppedCsvFileOpens_data()
 
 void TestExchangeWindow::droppedCsvFileOpens()
 {
+    const TestFolder files;
     QFETCH(QString, target);
 
-    const QString file = path(QStringLiteral("Поле.CSV"));
+    const QString file = files.path(QStringLiteral("Поле.CSV"));
     QVERIFY(writeFile(file, "series,date,severity\nA,1.7,1\nA,11.7,5\nA,21.7,25\nA,31.7,60\n"));
-    MainWindow& w = m->window;
+    MainWindow& w = *m_window;
     QWidget* widget = target == w.objectName() ? &w : w.findChild<QWidget*>(target);
     QVERIFY(widget);
     QVERIFY(dragAndDrop(widget, *filesDrag({file})));
@@ -484,16 +479,17 @@ void TestExchangeWindow::droppedCsvFileOpens()
     QCOMPARE(rowTexts(w.sTx), kDates);
     QCOMPARE(rowTexts(w.sX), kSeverities);
     QCOMPARE(w.sQ->text(), QStringLiteral("52"));
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 }
 
 void TestExchangeWindow::otherDropsAreNotTaken()
 {
-    const QString csv = path(QStringLiteral("a.csv"));
-    const QString text = path(QStringLiteral("a.txt"));
+    const TestFolder files;
+    const QString csv = files.path(QStringLiteral("a.csv"));
+    const QString text = files.path(QStringLiteral("a.txt"));
     QVERIFY(writeFile(csv, "series,date,severity\nA,1.7,1\n"));
     QVERIFY(writeFile(text, "series,date,severity\nA,1.7,1\n"));
-    MainWindow& w = m->window;
+    MainWindow& w = *m_window;
 
     QVERIFY(!dragAndDrop(&w, *filesDrag({text})));
     QVERIFY(!dragAndDrop(&w, *filesDrag({csv, csv})));
@@ -506,50 +502,49 @@ void TestExchangeWindow::otherDropsAreNotTaken()
 
     QTest::qWait(50);
     QCOMPARE(rowTexts(w.sTx), QStringList(w.sNuch->count(), " "));
-    QVERIFY(m->prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 }
 
 void TestExchangeWindow::realFileDialogsRememberTheFolder()
 {
-    const QString file = path(QStringLiteral("a.csv"));
+    const TestFolder files;
+    const QString file = files.path(QStringLiteral("a.csv"));
     QVERIFY(writeFile(file, "series,date,severity\nA,1.7,1\n"));
-    QtFileDialogs dialogs(&m->window);
+    QtFileDialogs dialogs(m_window.get());
+    // The first dialog gets the file typed into its name box, as a user does; the second
+    // shows where it opened and is cancelled.
+    QStringList titles;
     QString shownFolder;
-    int step = 0;
-    // Answers each dialog once it is open: the first picks the file, the second notes the
-    // folder it opened in and is cancelled.
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->property("answered").toBool())
-            return;
-        dialog->setProperty("answered", true);
-        QTimer::singleShot(0, dialog, [&, dialog] {
-            if (step++ == 0) {
-                QCOMPARE(dialog->windowTitle(), QStringLiteral("Открыть учеты"));
-                // Typed into the file name box, as a user does.
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QVERIFY(name);
+    const ModalBoxWatcher watcher(
+        [&](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            auto* name = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!dialog || !name) {
+                box->close();
+                return;
+            }
+            titles.append(dialog->windowTitle());
+            if (titles.size() == 1) {
                 name->setText(file);
                 QMetaObject::invokeMethod(dialog, "accept");
             } else {
                 shownFolder = dialog->directory().absolutePath();
                 dialog->reject();
             }
-        });
-    });
-    poll.start(20);
+        },
+        ModalBoxWatcher::Boxes::Every);
 
     QCOMPARE(dialogs.openFileName(), file);
     QCOMPARE(dialogs.saveFileName(QStringLiteral("учеты.csv")), QString());
-    QCOMPARE(shownFolder, QFileInfo(m_files->path()).absoluteFilePath());
+    QCOMPARE(titles, (QStringList{"Открыть учеты", "Сохранить учеты"}));
+    QCOMPARE(shownFolder, QFileInfo(files.dir.path()).absoluteFilePath());
     QVERIFY(QFile::exists(m_settings.filePath("Brovin/Brovin.conf")));
 }
 
 void TestExchangeWindow::commandLineFileOpensAfterStartUp()
 {
-    m.reset();
-    const QString file = path(QStringLiteral("поле.csv"));
+    const TestFolder files;
+    const QString file = files.path(QStringLiteral("поле.csv"));
     QVERIFY(writeFile(file, "series,date,severity\nA,1.7,1\nA,11.7,5\nA,21.7,25\nA,31.7,60\n"));
     Program program;
     MainWindow& w = program.window();

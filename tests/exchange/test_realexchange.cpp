@@ -5,8 +5,9 @@
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb tests/exchange/test_realexchange
 // Elsewhere (offscreen) every case is skipped.
 
-#include "exchangewindow.h"
-#include "listtexts.h"
+#include "rows.h"
+#include "testfiles.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +19,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -85,9 +85,12 @@ private:
 
 } // namespace
 
-class TestRealExchange : public QObject
+class TestRealExchange : public WindowTest
 {
     Q_OBJECT
+
+public:
+    TestRealExchange() : WindowTest(2023, Showing::Active) {}
 
 private Q_SLOTS:
     void initTestCase();
@@ -106,17 +109,15 @@ void TestRealExchange::initTestCase()
 
 void TestRealExchange::clipboardBetweenPrograms()
 {
-    QTemporaryDir dir;
-    const QString table = dir.filePath(QStringLiteral("table.txt"));
+    const TestFolder files;
+    const QString table = files.path(QStringLiteral("table.txt"));
     QVERIFY(writeFile(table, kSeries.toUtf8()));
     QProcess offer;
     offer.start(helper(), {QStringLiteral("offer"), table});
     QVERIFY(offer.waitForReadyRead(20000));
     QCOMPARE(offer.readLine(), QByteArray("ready\n"));
 
-    ExchangeWindow m;
-    QVERIFY(m.show());
-    MainWindow& w = m.window;
+    MainWindow& w = *m_window;
     w.sNuch->setFocus();
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")}));
     QTRY_COMPARE(w.sNx->text(), QStringLiteral("4"));
@@ -133,7 +134,7 @@ void TestRealExchange::clipboardBetweenPrograms()
              copied->text());
     QCOMPARE(QString::fromUtf8(clipboardOfAnotherProgram(QStringLiteral("text/html"))),
              copied->html());
-    QVERIFY(m.prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 }
 
 void TestRealExchange::fileDraggedOntoTheWindow_data()
@@ -147,12 +148,10 @@ void TestRealExchange::fileDraggedOntoTheWindow()
 {
     QFETCH(QString, target);
 
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("поле.csv"));
+    const TestFolder files;
+    const QString file = files.path(QStringLiteral("поле.csv"));
     QVERIFY(writeFile(file, "series,date,severity\nA,1.7,1\nA,11.7,5\nA,21.7,25\nA,31.7,60\n"));
-    ExchangeWindow m;
-    QVERIFY(m.show());
-    MainWindow& w = m.window;
+    MainWindow& w = *m_window;
     DragSource source(file);
     source.show();
     QVERIFY(QTest::qWaitForWindowExposed(&source));
@@ -177,7 +176,7 @@ void TestRealExchange::fileDraggedOntoTheWindow()
     QTRY_COMPARE_WITH_TIMEOUT(w.sNx->text(), QStringLiteral("4"), 20000);
     QCOMPARE(rowTexts(w.sTx), (QStringList{"1.7", "11.7", "21.7", "31.7"}));
     QCOMPARE(rowTexts(w.sX), (QStringList{"1", "5", "25", "60"}));
-    QVERIFY(m.prompts.boxes.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
 }
 
 QTEST_MAIN(TestRealExchange)

@@ -4,8 +4,8 @@
 
 #include "clickablelabel.h"
 #include "delimitedtext.h"
-#include "exchangewindow.h"
 #include "seriesexchange.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +20,8 @@ using namespace brovin;
 
 namespace {
 
+constexpr int kYear = 2023;
+
 // A result as brovin-calc writes it, with "." whatever the regional settings.
 QString withPoint(QString shown)
 {
@@ -28,9 +30,12 @@ QString withPoint(QString shown)
 
 } // namespace
 
-class TestRoundTrip : public QObject
+class TestRoundTrip : public WindowTest
 {
     Q_OBJECT
+
+public:
+    TestRoundTrip() : WindowTest(kYear, Showing::Active) {}
 
 private Q_SLOTS:
     void brovinCalcGivesTheWindowsResults_data();
@@ -57,23 +62,21 @@ void TestRoundTrip::brovinCalcGivesTheWindowsResults()
     QFETCH(QStringList, severities);
     QFETCH(QString, period);
 
-    ExchangeWindow m;
-    QVERIFY(m.show());
-    MainWindow& w = m.window;
+    MainWindow& w = *m_window;
     // Typed and answered as a user enters a series.
     w.sNx->setText(QString::number(dates.size()));
     for (const QString& date : dates)
-        m.prompts.answer(date);
+        m_prompts.answer(date);
     QTest::mouseClick(w.Alluch, Qt::LeftButton);
     for (const QString& severity : severities)
-        m.prompts.answer(severity);
+        m_prompts.answer(severity);
     QTest::mouseClick(w.AllsX, Qt::LeftButton);
     if (auto* group = w.findChild<QRadioButton*>(period))
         QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(6, group->height() / 2));
     else if (!period.isEmpty())
         w.sQ->setText(period);
     QTest::mouseClick(w.Command1, Qt::LeftButton);
-    QVERIFY2(m.prompts.problems().isEmpty(), qPrintable(m.prompts.problems()));
+    QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     QVERIFY(!w.sW->text().isEmpty());
 
     QTemporaryDir dir;
@@ -82,7 +85,7 @@ void TestRoundTrip::brovinCalcGivesTheWindowsResults()
 
     QProcess calc;
     calc.start(QStringLiteral(BROVIN_CALC),
-               {QStringLiteral("--year"), QString::number(ExchangeWindow::kYear), file});
+               {QStringLiteral("--year"), QString::number(kYear), file});
     QVERIFY(calc.waitForFinished(60000));
     QCOMPARE(calc.exitCode(), 0);
     const DelimitedText output =
