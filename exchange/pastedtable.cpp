@@ -16,12 +16,10 @@ bool isBlankRecord(const DelimitedRecord& record)
                        [](const QString& cell) { return cell.trimmed().isEmpty(); });
 }
 
-// The cells without the empty ones a spreadsheet adds after the last column.
-QStringList usedCells(const DelimitedRecord& record)
+// The cells without the blanks a spreadsheet keeps around them.
+QStringList trimmedCells(const DelimitedRecord& record)
 {
     QStringList cells = record.cells;
-    while (!cells.isEmpty() && cells.constLast().trimmed().isEmpty())
-        cells.removeLast();
     for (QString& cell : cells)
         cell = cell.trimmed();
     return cells;
@@ -74,15 +72,18 @@ PastedTable readPastedTable(const QString& text, int currentYear)
 
     QList<QStringList> rows;
     for (auto record = firstUsed; record != lastUsed.base(); ++record)
-        rows.append(usedCells(*record));
+        rows.append(trimmedCells(*record));
     if (isHeader(rows.constFirst()))
         rows.removeFirst();
 
-    // Two columns: some row has both, and none has more.
+    // Two columns: some row has a second cell (empty or not), and no row has anything in a
+    // third (a selection wider than the table copies empty cells there).
     const bool twoColumns =
-        std::any_of(rows.cbegin(), rows.cend(), [](const QStringList& r) { return r.size() == 2; });
-    const bool wider =
-        std::any_of(rows.cbegin(), rows.cend(), [](const QStringList& r) { return r.size() > 2; });
+        std::any_of(rows.cbegin(), rows.cend(), [](const QStringList& r) { return r.size() >= 2; });
+    const bool wider = std::any_of(rows.cbegin(), rows.cend(), [](const QStringList& r) {
+        return std::any_of(r.cbegin() + std::min<qsizetype>(r.size(), 2), r.cend(),
+                           [](const QString& cell) { return !cell.isEmpty(); });
+    });
     if (!twoColumns || wider)
         return result;
 

@@ -2,8 +2,8 @@
 
 // Plays random events on the main window, one at a time, and checks the window after each:
 // typing, special keys and pastes into sNx and sQ, clicks and keyboard moves on the rows of
-// sNuch, sTx and sX, clicks on Alluch, AllsX, Spel1 to Spel7 and Command1, and the About box
-// opened, its System Info button pressed and the box closed.
+// sNuch, sTx and sX, clicks on Alluch, AllsX, Spel1 to Spel7 and Command1, tables pasted with
+// Ctrl+V, and the About box opened, its System Info button pressed and the box closed.
 
 #include "entrymodel.h"
 #include "eventhistory.h"
@@ -68,6 +68,8 @@ private:
     QString pressSystemInfo();
     // Types a small count, enters a plausible series and calculates.
     QString carefulSeries();
+    // Ctrl+V with a table on the clipboard, some of its cells refused, or with no table.
+    QString pasteTable();
 
     void describe(const QString& event);
     // A click on Command1, counted in the tally.

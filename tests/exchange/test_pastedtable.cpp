@@ -62,6 +62,7 @@ void TestPastedTable::readsTheSeries_data()
         << QStringList{"1", "5", " ", " ", " ", " ", " "}
         << QStringList{"учет № 2: дата (32.13)", "учет № 3: пораженность (150)", "учет № 4: пораженность (н/д)", "учет № 5: пораженность ()", "учет № 6: дата ()", "учет № 6: пораженность ()", "учет № 7: дата (29.2)", "учет № 7: пораженность (-3)"};
     QTest::newRow("a first row with digits is data, not a header") << "12.13\t5\n19.6\t5\n" << O::Series << qsizetype(2) << QStringList{" ", "19.6"} << QStringList{"5", "5"} << QStringList{"учет № 1: дата (12.13)"};
+    QTest::newRow("one row, its severity empty") << "1.6\t\n" << O::Series << qsizetype(1) << QStringList{"1.6"} << QStringList{" "} << QStringList{"учет № 1: пораженность ()"};
     QTest::newRow("the largest count") << repeatedRows(32767) << O::Series << qsizetype(32767) << QStringList(32767, "12.6") << QStringList(32767, "1") << none;
     QTest::newRow("too many rows") << repeatedRows(32768) << O::TooManyRows << qsizetype(32768) << none << none << none;
     QTest::newRow("empty clipboard") << "" << O::NoTable << qsizetype(0) << none << none << none;
