@@ -77,7 +77,12 @@ std::string formatNumber(double value, Pattern pattern, std::string_view decimal
 
 std::string signedNumberText(std::int64_t number)
 {
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+    // The blank is put in front with its own call rather than with " " + text: GCC 12 warns
+    // falsely (-Wrestrict) about that operator+ when it inlines it, as it does for Windows.
+    std::string text = std::to_string(number);
+    if (number >= 0)
+        text.insert(text.begin(), ' ');
+    return text;
 }
 
 } // namespace brovin

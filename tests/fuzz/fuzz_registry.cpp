@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+using namespace brovin;
+
 namespace {
 
 class FuzzedRegistry final : public SystemPlatform
