@@ -43,13 +43,13 @@ void AboutBoxOpener::open()
         m_box->setFont(m_mainWindow->font());
         m_box->setPicture(m_picture);
     }
-    placeBox();
+    placeBox(!m_box->isVisible());
     m_box->show();
     m_box->raise();
     m_box->activateWindow();
 }
 
-void AboutBoxOpener::placeBox()
+void AboutBoxOpener::placeBox(bool opening)
 {
     // Before its first showing the box has no frame yet; the main window's is the best guess.
     QMargins frame = frameMargins(m_box.get());
@@ -62,7 +62,9 @@ void AboutBoxOpener::placeBox()
     const float boxWidth =
         static_cast<float>((m_box->width() + frame.left() + frame.right()) * twips::kPerPixel);
     const int left = area.left() + twips::toPixels(centredLeftTwips(screenWidth, boxWidth));
-    const int top = area.top() + twips::toPixels(static_cast<float>(kAboutClientTopTwips));
+    // A box already open keeps its top edge, wherever the user moved it.
+    const int top = opening ? area.top() + twips::toPixels(static_cast<float>(kAboutClientTopTwips))
+                            : m_box->geometry().top();
     // setGeometry places the client area; its left is the frame's left plus the border.
     m_box->setGeometry(QRect(QPoint(left + frame.left(), top), m_box->size()));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // Opens the one About box from the main window: creates it at the first request, centres it
-// horizontally on the main window's screen and shows it modeless. The box has no owner, so
-// the main window stays usable, and closing the main window leaves it open.
+// horizontally on the main window's screen and shows it modeless. A box that opens gets its
+// top edge a fixed distance below the screen's top; a box already open keeps its top edge,
+// wherever the user moved it. The box has no owner, so the main window stays usable, and
+// closing the main window leaves it open.
 
 #include <QObject>
 #include <QPixmap>
@@ -34,7 +36,8 @@ public:
     [[nodiscard]] AboutBox* aboutBox() const { return m_box.get(); }
 
 private:
-    void placeBox();
+    // Sets the left edge; the top edge too when the box is opening (not yet shown, or closed).
+    void placeBox(bool opening);
 
     QWidget* const m_mainWindow;
     Prompts& m_prompts;

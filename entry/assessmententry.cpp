@@ -3,6 +3,7 @@
 #include "clickablelabel.h"
 #include "conversions.h"
 #include "format.h"
+#include "leftbuttonselection.h"
 #include "prompts.h"
 
 #include <QLineEdit>
@@ -194,6 +195,9 @@ void AssessmentEntry::watchSelection(QListWidget* list, void (AssessmentEntry::*
         onPressed(list, list->row(item), handler);
     });
     list->viewport()->installEventFilter(this);
+    // Installed after this object's filter, so it runs first: a press of another button than
+    // the left one reaches neither the list nor the filter here, and opens nothing.
+    selectWithLeftButtonOnly(list);
 }
 
 bool AssessmentEntry::eventFilter(QObject* watched, QEvent* event)

@@ -2,7 +2,8 @@
 
 // Assessment entry. The count box sNx drives the four lists: every change of its text
 // rebuilds them with blank entries. The date and severity of one assessment are entered
-// through their prompts from a click on a row of sNuch, sTx or sX; all dates or all
+// through their prompts from a left-button click on a row of sNuch, sTx or sX (the other
+// buttons select nothing) or a keyboard move of the selection; all dates or all
 // severities in one run of prompts from the labels Alluch and AllsX. The lists hold the
 // texts; nothing is kept here, and every handler reads the count and the entries afresh.
 

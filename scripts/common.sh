@@ -7,13 +7,20 @@ BROVIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 say()  { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
-# Debian packages the build and the tests need.
+# Debian packages the program's build needs.
 BROVIN_PACKAGES=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libbenchmark-dev
   fonts-liberation
   libxcb1-dev
+)
+
+# What the tests and the benchmarks add: Google Benchmark, and a virtual X server with
+# xdotool for the tests of real key presses and clicks (xvfb-run needs xauth, which xvfb only
+# recommends).
+BROVIN_TEST_PACKAGES=(
+  libbenchmark-dev
+  xvfb xauth xdotool
 )
 
 missing_packages() {
@@ -46,12 +53,26 @@ ensure_packages() {
     || fail "could not install: ${missing[*]}"
 }
 
-# configure_and_build BUILD_DIR [extra cmake args...]
-configure_and_build() {
+# configure BUILD_DIR [extra cmake args...]
+configure() {
   local dir="$1"; shift
   say "Configuring in $dir"
   cmake -S "$BROVIN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >&2 \
     || fail "cmake configuration failed (see above)"
-  say "Building"
-  cmake --build "$dir" --parallel "$(nproc)" >&2 || fail "build failed (see above)"
+}
+
+# build_targets BUILD_DIR [target...]: the targets named, or everything.
+build_targets() {
+  local dir="$1"; shift
+  local targets=()
+  [ "$#" -gt 0 ] && targets=(--target "$@")
+  say "Building${targets[*]:+ $*}"
+  cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}" >&2 || fail "build failed (see above)"
+}
+
+# configure_and_build BUILD_DIR [extra cmake args...]
+configure_and_build() {
+  local dir="$1"; shift
+  configure "$dir" "$@"
+  build_targets "$dir"
 }

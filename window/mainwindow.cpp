@@ -7,6 +7,7 @@
 #include "clickablelabel.h"
 #include "conversions.h"
 #include "digitfilter.h"
+#include "enterpressesbutton.h"
 #include "periodcontrol.h"
 #include "programfont.h"
 #include "prompts.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(Prompts& prompts, SystemPlatform& platform, FileDialogs* 
     nameControlsForScreenReaders(*this);
 
     connect(Command1, &QPushButton::clicked, this, &MainWindow::calculate);
+    pressWithEnter(Command1);
     connect(Picture2, &ClickableLabel::clicked, this, &MainWindow::openAboutBox);
 
     installDigitFilter(sNx, m_prompts);

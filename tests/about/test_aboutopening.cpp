@@ -1,5 +1,6 @@
 // Opening the About box from the main window's picture: one box for the program's life,
-// centred horizontally, modeless, and outliving a closed main window.
+// centred horizontally, its top a fixed distance below the screen's top when it opens and
+// where the user left it while it is open, modeless, and outliving a closed main window.
 
 #include "aboutbox.h"
 #include "aboutboxopener.h"
@@ -31,6 +32,9 @@ struct Main
     AboutBoxOpener* opener = window.findChild<AboutBoxOpener*>();
 };
 
+// The client area's top when the box opens: 1932 twips below the screen's top.
+constexpr int kOpeningTop = 129;
+
 QList<AboutBox*> aboutBoxes()
 {
     QList<AboutBox*> boxes;
@@ -51,6 +55,7 @@ private Q_SLOTS:
     void centredLeft();
     void oneBoxCentredOnEveryClick();
     void reopenedAfterCloseLoadsAgain();
+    void reopenedAfterClosePlacedAgain();
     void programRunsUntilTheAboutBoxIsClosedToo();
 };
 
@@ -96,21 +101,23 @@ void TestAboutOpening::oneBoxCentredOnEveryClick()
              main.picture->pixmap().toImage());
 
     const QRect screen = main.window.screen()->geometry();
-    const auto checkPlace = [&] {
+    const auto checkPlace = [&](int top) {
         const QRect frame = box->frameGeometry();
         QVERIFY2(qAbs(frame.left() - (screen.left() + (screen.width() - frame.width()) / 2)) <= 1,
                  qPrintable(QStringLiteral("left edge %1").arg(frame.left())));
-        QCOMPARE(box->geometry().top(), screen.top() + 129); // 1932 twips
+        QCOMPARE(box->geometry().top(), top);
     };
-    checkPlace();
+    checkPlace(screen.top() + kOpeningTop);
 
-    // Moved away and clicked again: the same box, back in the centre.
-    box->move(3, 3);
+    // Moved away and clicked again: the same box, back in the horizontal centre, at the
+    // height the user moved it to.
+    box->move(3, screen.top() + 300);
+    const int movedTop = box->geometry().top();
     QTest::mouseClick(main.picture, Qt::LeftButton);
     QCOMPARE(main.opener->aboutBox(), box);
     QCOMPARE(aboutBoxes().size(), 1);
     QVERIFY(box->isVisible());
-    checkPlace();
+    checkPlace(movedTop);
 }
 
 void TestAboutOpening::reopenedAfterCloseLoadsAgain()
@@ -130,6 +137,22 @@ void TestAboutOpening::reopenedAfterCloseLoadsAgain()
     QVERIFY(box->isVisible());
     QCOMPARE(title->text(), QStringLiteral("Brovin"));
     QCOMPARE(box->windowTitle(), QStringLiteral("About Brovin"));
+}
+
+void TestAboutOpening::reopenedAfterClosePlacedAgain()
+{
+    Main main;
+    main.window.show();
+    QTest::mouseClick(main.picture, Qt::LeftButton);
+    AboutBox* box = main.opener->aboutBox();
+    const QRect opened = box->geometry();
+    box->move(3, opened.top() + 200);
+    box->close();
+
+    QTest::mouseClick(main.picture, Qt::LeftButton);
+
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->geometry(), opened);
 }
 
 void TestAboutOpening::programRunsUntilTheAboutBoxIsClosedToo()

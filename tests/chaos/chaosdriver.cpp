@@ -241,36 +241,50 @@ QString ChaosDriver::clickRow()
                                        : m_texts.below(list->count());
     const bool control = m_texts.chance(5);
     const bool twice = m_texts.chance(10);
-    describe(QStringLiteral("%1%2 row %3 of %4 (%5 rows, row %6 selected)")
-                 .arg(control ? QStringLiteral("Ctrl+") : QString(),
+    const int which = m_texts.below(20);
+    const Qt::MouseButton button = which == 0   ? Qt::RightButton
+                                   : which == 1 ? Qt::MiddleButton
+                                                : Qt::LeftButton;
+    const QString buttonName = button == Qt::RightButton    ? QStringLiteral("right ")
+                               : button == Qt::MiddleButton ? QStringLiteral("middle ")
+                                                            : QString();
+    const int selectedBefore = selectedRow(list);
+    describe(QStringLiteral("%1%2%3 row %4 of %5 (%6 rows, row %7 selected)")
+                 .arg(control ? QStringLiteral("Ctrl+") : QString(), buttonName,
                       twice ? QStringLiteral("double-click") : QStringLiteral("click"))
                  .arg(row)
                  .arg(list->objectName())
                  .arg(list->count())
-                 .arg(selectedRow(list)));
+                 .arg(selectedBefore));
     QListWidgetItem* item = list->item(row);
     const QPoint centre = visibleCentre(list, item);
     const Qt::KeyboardModifiers modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
     QWidget* viewport = list->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, modifiers, centre);
+    QTest::mouseClick(viewport, button, modifiers, centre);
     if (twice) {
         // The second click of a double click, as the window system delivers it: a press, the
         // double click, the release.
-        QTest::mousePress(viewport, Qt::LeftButton, modifiers, centre);
-        QTest::mouseDClick(viewport, Qt::LeftButton, modifiers, centre);
-        QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, centre);
+        QTest::mousePress(viewport, button, modifiers, centre);
+        QTest::mouseDClick(viewport, button, modifiers, centre);
+        QTest::mouseRelease(viewport, button, modifiers, centre);
     }
-    // Every press on a row opens its prompts, also on the row already selected (with Ctrl
-    // too: the list takes the selection away only when the button is released). The prompts
-    // here answer at once, so the second press of a double click reaches the list as well.
+    // Every press of the left button on a row opens its prompts, also on the row already
+    // selected (with Ctrl too: the list takes the selection away only when the button is
+    // released). The prompts here answer at once, so the second press of a double click
+    // reaches the list as well. The other buttons select nothing and open nothing.
     int runs = 0;
     if (const QString problem = replayRuns(list, row, runs); !problem.isEmpty())
         return problem;
-    if (runs != (twice ? 2 : 1))
-        return QStringLiteral("the %1 opened the prompts of row %2 %3 times")
-            .arg(twice ? QStringLiteral("double click") : QStringLiteral("click"))
+    const int expectedRuns = button != Qt::LeftButton ? 0 : twice ? 2 : 1;
+    if (runs != expectedRuns)
+        return QStringLiteral("the %1%2 opened the prompts of row %3 %4 times")
+            .arg(buttonName, twice ? QStringLiteral("double click") : QStringLiteral("click"))
             .arg(row)
             .arg(runs);
+    if (button != Qt::LeftButton && selectedRow(list) != selectedBefore)
+        return QStringLiteral("the %1click moved the selection of %2 to row %3")
+            .arg(buttonName, list->objectName())
+            .arg(selectedRow(list));
     return QString();
 }
 
@@ -449,18 +463,32 @@ QString ChaosDriver::clickHaulmDestruction()
 
 QString ChaosDriver::clickCommand1()
 {
-    describe(QStringLiteral("click Command1"));
-    calculate();
+    // A click, or one of the keys that press the focused button.
+    static const std::array<std::pair<Qt::Key, const char*>, 4> ways{{
+        {Qt::Key_unknown, "click"},
+        {Qt::Key_Return, "Return on"},
+        {Qt::Key_Enter, "keypad Enter on"},
+        {Qt::Key_Space, "Space on"},
+    }};
+    const auto& [key, name] = ways.at(m_texts.chance(60) ? 0 : 1 + m_texts.below(3));
+    describe(QStringLiteral("%1 Command1").arg(QString::fromLatin1(name)));
+    calculate(key);
     ExchangeReader boxes(m_prompts.exchanges());
     replayCalculation(boxes);
     return boxes.finish();
 }
 
-void ChaosDriver::calculate()
+void ChaosDriver::calculate(Qt::Key key)
 {
     const QStringList before{m_window.sPoter->text(), m_window.sW->text(), m_window.rSR->text()};
     const qsizetype shownBefore = m_prompts.exchanges().size();
-    QTest::mouseClick(m_window.Command1, Qt::LeftButton);
+    if (key == Qt::Key_unknown) {
+        QTest::mouseClick(m_window.Command1, Qt::LeftButton);
+    } else {
+        m_window.Command1->setFocus();
+        QTest::keyClick(m_window.Command1, key,
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
     ++m_tally.calculations;
     if (m_prompts.exchanges().size() > shownBefore)
         ++m_tally.calculationMessages;

@@ -1,9 +1,10 @@
 #pragma once
 
 // Plays random events on the main window, one at a time, and checks the window after each:
-// typing, special keys and pastes into sNx and sQ, clicks and keyboard moves on the rows of
-// sNuch, sTx and sX, clicks on Alluch, AllsX, Spel1 to Spel7 and Command1, tables pasted with
-// Ctrl+V, and the About box opened, its System Info button pressed and the box closed.
+// typing, special keys and pastes into sNx and sQ, clicks of any mouse button and keyboard
+// moves on the rows of sNuch, sTx and sX, clicks on Alluch, AllsX and Spel1 to Spel7,
+// Command1 pressed by a click, Enter or Space, tables pasted with Ctrl+V, and the About box
+// opened, its System Info button pressed and the box closed.
 
 #include "entrymodel.h"
 #include "eventhistory.h"
@@ -72,8 +73,8 @@ private:
     QString pasteTable();
 
     void describe(const QString& event);
-    // A click on Command1, counted in the tally.
-    void calculate();
+    // Command1 pressed by a click (Qt::Key_unknown) or by key, counted in the tally.
+    void calculate(Qt::Key key = Qt::Key_unknown);
     // The boxes of a click on Command1: at most one of its two messages.
     static void replayCalculation(ExchangeReader& boxes);
     void pressSpecialKey(QLineEdit* box);

@@ -1,8 +1,9 @@
 // The main window under several thousand random events: keys typed and texts pasted into the
-// count and period boxes, clicks and keyboard moves on the rows, the labels, the option
-// buttons and the calculate button, with every prompt answered at random. After each event the
-// window must still hold a valid period, lists as long as the count says, results without
-// "nan", "inf" or "-0.000", and every accepted entry that no prompt or rebuild replaced.
+// count and period boxes, clicks of any mouse button and keyboard moves on the rows, the
+// labels, the option buttons and the calculate button (clicked, or pressed with Enter or
+// Space), with every prompt answered at random. After each event the window must still hold
+// a valid period, lists as long as the count says, results without "nan", "inf" or "-0.000",
+// and every accepted entry that no prompt or rebuild replaced.
 //
 // The events follow a fixed random sequence, so a failure comes back on every run. To look
 // further, BROVIN_CHAOS_START picks another sequence and BROVIN_CHAOS_EVENTS sets the number

@@ -1,11 +1,15 @@
 // Key presses and clicks as a real X server delivers them: the characters it puts into key
-// events, and the selection changing on the mouse press while a modal prompt takes the
-// release. Runs only on an X server with xdotool installed, for example:
+// events, the selection changing on the mouse press while a modal prompt takes the release,
+// Enter on the focused calculate button, and the mouse buttons on the lists' rows. Runs only
+// on an X server with xdotool installed; CTest runs it on a virtual one, as by hand:
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb tests/entry/test_realkeys
-// Elsewhere (offscreen) every case is skipped.
+// Elsewhere (offscreen) it skips as a whole.
 
+#include "calculation.h"
 #include "entrywindow.h"
+#include "fakeplatform.h"
 #include "filteredbox.h"
+#include "mainwindow.h"
 #include "modalboxes.h"
 #include "qtprompts.h"
 
@@ -14,6 +18,8 @@
 #include <QInputDialog>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +63,23 @@ bool activate(QWidget& window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// The main window with scripted boxes.
+struct Main
+{
+    ScriptedPrompts prompts;
+    FakePlatform platform;
+    MainWindow window{prompts, platform};
+};
+
+QStringList inputTitles(const QList<Box>& boxes)
+{
+    QStringList titles;
+    for (const Box& box : boxes)
+        if (box.kind == Box::Kind::Input)
+            titles.append(box.title);
+    return titles;
+}
+
 } // namespace
 
 class TestRealKeys : public QObject
@@ -70,6 +93,10 @@ private Q_SLOTS:
     void middleClickPastes();
     void clickOpensOnePrompt();
     void focusOpensNothing();
+    void enterPressesCommand1_data();
+    void enterPressesCommand1();
+    void onlyTheLeftButtonSelects_data();
+    void onlyTheLeftButtonSelects();
 };
 
 void TestRealKeys::initTestCase()
@@ -200,6 +227,114 @@ void TestRealKeys::focusOpensNothing()
     QTRY_COMPARE(prompts.titles, (QStringList{QStringLiteral("Укажите дату  2 учета?"),
                                               QStringLiteral("Укажите пораженность  2 учета?")}));
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestRealKeys::enterPressesCommand1_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("focus");    // the control holding the focus
+    QTest::addColumn<QStringList>("keys"); // xdotool's command
+    QTest::addColumn<int>("calculations");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("Return on Command1") << "Command1" << QStringList{"key", "Return"} << 1 << 0;
+    QTest::newRow("keypad Enter on Command1") << "Command1" << QStringList{"key", "KP_Enter"} << 1 << 0;
+    QTest::newRow("Space on Command1") << "Command1" << QStringList{"key", "space"} << 1 << 0;
+    QTest::newRow("Return held down on Command1") << "Command1" << QStringList{"keydown", "Return", "sleep", "1.5", "keyup", "Return"} << 1 << 0;
+    QTest::newRow("Return in sNx is refused") << "sNx" << QStringList{"key", "Return"} << 0 << 1;
+    QTest::newRow("keypad Enter in sQ is refused") << "sQ" << QStringList{"key", "KP_Enter"} << 0 << 1;
+    // clang-format on
+}
+
+void TestRealKeys::enterPressesCommand1()
+{
+    QFETCH(QString, focus);
+    QFETCH(QStringList, keys);
+    QFETCH(int, calculations);
+    QFETCH(int, beeps);
+
+    // Two assessments on the same day: every calculation shows the date error, once.
+    Main main;
+    main.window.sNx->setText(QStringLiteral("2"));
+    for (int row = 0; row < 2; ++row) {
+        main.window.sTx->item(row)->setText(QStringLiteral("12.7"));
+        main.window.sX->item(row)->setText(QString::number(5 * (row + 1)));
+    }
+    const Box dateError = ScriptedPrompts::message(QString::fromStdString(dateErrorMessage(0)));
+    QVERIFY(activate(main.window));
+    auto* control = main.window.findChild<QWidget*>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+
+    QVERIFY(xdotool(keys));
+
+    if (calculations > 0)
+        QTRY_COMPARE(main.prompts.boxes.size(), calculations);
+    else
+        QTRY_COMPARE(main.prompts.beeps, beeps);
+    QTest::qWait(300); // time for a second calculation to show
+    QCOMPARE(main.prompts.boxes, QList<Box>(calculations, dateError));
+    QCOMPARE(main.prompts.beeps, beeps);
+    QVERIFY(!main.window.Command1->isDown());
+}
+
+void TestRealKeys::onlyTheLeftButtonSelects_data()
+{
+    const QString date = QStringLiteral("Укажите дату  2 учета?");
+    const QString severity = QStringLiteral("Укажите пораженность  2 учета?");
+    // clang-format off
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("button");      // xdotool's: 1 left, 2 middle, 3 right
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("prompts"); // the input boxes that open, in order
+    QTest::addColumn<int>("menus");           // context menu requests
+
+    QTest::newRow("sNuch, left") << "sNuch" << "1" << 1 << QStringList{date, severity} << 0;
+    QTest::newRow("sNuch, right") << "sNuch" << "3" << 1 << QStringList{} << 1;
+    QTest::newRow("sNuch, middle") << "sNuch" << "2" << 1 << QStringList{} << 0;
+    QTest::newRow("sTx, left") << "sTx" << "1" << 1 << QStringList{date} << 0;
+    QTest::newRow("sTx, right") << "sTx" << "3" << 1 << QStringList{} << 1;
+    QTest::newRow("sTx, middle") << "sTx" << "2" << 1 << QStringList{} << 0;
+    QTest::newRow("sX, left") << "sX" << "1" << 1 << QStringList{severity} << 0;
+    QTest::newRow("sX, right") << "sX" << "3" << 1 << QStringList{} << 1;
+    QTest::newRow("sX, middle") << "sX" << "2" << 1 << QStringList{} << 0;
+    QTest::newRow("sTx, right double click") << "sTx" << "3" << 2 << QStringList{} << 2;
+    QTest::newRow("sX, middle double click") << "sX" << "2" << 2 << QStringList{} << 0;
+    // clang-format on
+}
+
+void TestRealKeys::onlyTheLeftButtonSelects()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, button);
+    QFETCH(int, clicks);
+    QFETCH(QStringList, prompts);
+    QFETCH(int, menus);
+
+    Main main;
+    for (qsizetype k = 0; k < prompts.size(); ++k)
+        main.prompts.cancel();
+    auto* rows = main.window.findChild<QListWidget*>(list);
+    QVERIFY(rows);
+    // Where a right-button menu would come from: the request still reaches the list.
+    rows->setContextMenuPolicy(Qt::CustomContextMenu);
+    const QSignalSpy menuRequests(rows, &QWidget::customContextMenuRequested);
+    QVERIFY(activate(main.window));
+    const QPoint at = rows->viewport()->mapToGlobal(rows->visualItemRect(rows->item(1)).center());
+
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                     QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
+                     QStringLiteral("--delay"), QStringLiteral("100"), button}));
+
+    if (!prompts.isEmpty())
+        QTRY_COMPARE(inputTitles(main.prompts.boxes), prompts);
+    QTRY_COMPARE(menuRequests.size(), menus);
+    QTest::qWait(300);
+    QCOMPARE(inputTitles(main.prompts.boxes), prompts);
+    QCOMPARE(main.prompts.problems(), QString());
+    QCOMPARE(menuRequests.size(), menus);
+    QCOMPARE(EntryWindow::selectedRows(rows), prompts.isEmpty() ? QList<int>{} : QList<int>{1});
 }
 
 QTEST_MAIN(TestRealKeys)
