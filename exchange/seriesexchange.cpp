@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
@@ -62,6 +64,7 @@ SeriesExchange::SeriesExchange(const SeriesControls& controls, Prompts& prompts,
       m_currentYear(std::move(currentYear)), m_window(window), m_menu(new QMenu(window))
 {
     m_menu->setObjectName(QStringLiteral("seriesMenu"));
+    m_menu->installEventFilter(this);
     m_menu->addAction(addCommand(QStringLiteral("Вставить из таблицы"), Qt::CTRL | Qt::Key_V,
                                  &SeriesExchange::pasteTable));
     m_menu->addAction(addCommand(QStringLiteral("Копировать таблицу"), Qt::CTRL | Qt::Key_C,
@@ -89,7 +92,18 @@ QAction* SeriesExchange::addCommand(const QString& text, QKeyCombination key,
 
 void SeriesExchange::popUpMenu(const QPoint& globalPosition)
 {
-    m_menu->popup(globalPosition);
+    // Just beside the pointer, so that a second right click lands on the list, not the menu.
+    m_menu->popup(globalPosition + QPoint(1, 1));
+}
+
+void SeriesExchange::requestMenuAgain(const QPoint& globalPosition)
+{
+    QWidget* under = QApplication::widgetAt(globalPosition);
+    if (!under || under->window() != m_window)
+        return;
+    QContextMenuEvent request(QContextMenuEvent::Mouse, under->mapFromGlobal(globalPosition),
+                              globalPosition);
+    QApplication::sendEvent(under, &request);
 }
 
 void SeriesExchange::showSeries(const QStringList& dates, const QStringList& severities)
@@ -234,6 +248,20 @@ void SeriesExchange::takeFileDrops(QWidget* widget)
 
 bool SeriesExchange::eventFilter(QObject* watched, QEvent* event)
 {
+    // A right press beside the open menu closes it, and asks there for the menu again, as on
+    // the desktops our users know; Qt would take the press for closing the menu only.
+    if (watched == m_menu) {
+        // The second press of a quick pair comes as a double click.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QPoint at = press->globalPosition().toPoint();
+            if (press->button() == Qt::RightButton &&
+                !m_menu->rect().contains(m_menu->mapFromGlobal(at)))
+                QTimer::singleShot(0, this, [this, at] { requestMenuAgain(at); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

@@ -65,6 +65,8 @@ protected:
 private:
     QAction* addCommand(const QString& text, QKeyCombination key,
                         void (SeriesExchange::*command)());
+    // A context menu request for whatever lies at a point of the main window.
+    void requestMenuAgain(const QPoint& globalPosition);
     // The count, then the rows: the lists are rebuilt even when the count stays the same.
     void showSeries(const QStringList& dates, const QStringList& severities);
 

@@ -1,11 +1,13 @@
-// The clipboard and drag and drop as a real X server carries them between programs: a table
+// The clipboard, drag and drop and the right button as a real X server delivers them: a table
 // another program put on the clipboard is pasted with Ctrl+V, the copied table is read by
-// another program as text and as HTML, and a .csv file dragged onto the window opens. Runs
-// only on an X server with xdotool installed, for example:
+// another program as text and as HTML, a .csv file dragged onto the window opens, and a right
+// click on a list opens the menu and nothing else. Runs only on an X server with xdotool
+// installed; CTest runs it on a virtual one, as by hand:
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb tests/exchange/test_realexchange
-// Elsewhere (offscreen) every case is skipped.
+// Elsewhere (offscreen) it skips as a whole.
 
 #include "rows.h"
+#include "seriesexchange.h"
 #include "testfiles.h"
 #include "windowtest.h"
 
@@ -15,6 +17,7 @@
 #include <QDrag>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -97,6 +100,8 @@ private Q_SLOTS:
     void clipboardBetweenPrograms();
     void fileDraggedOntoTheWindow_data();
     void fileDraggedOntoTheWindow();
+    void rightClickOpensTheMenuOnly_data();
+    void rightClickOpensTheMenuOnly();
 };
 
 void TestRealExchange::initTestCase()
@@ -177,6 +182,59 @@ void TestRealExchange::fileDraggedOntoTheWindow()
     QCOMPARE(rowTexts(w.sTx), (QStringList{"1.7", "11.7", "21.7", "31.7"}));
     QCOMPARE(rowTexts(w.sX), (QStringList{"1", "5", "25", "60"}));
     QVERIFY(m_prompts.boxes.isEmpty());
+}
+
+void TestRealExchange::rightClickOpensTheMenuOnly_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("list");
+    // Right-clicked while the menu is open, beside it: the menu opens below and to the right
+    // of the pointer, and sR's rows lie a little lower than the others.
+    QTest::addColumn<QString>("next");
+    QTest::newRow("sNuch, then sX") << "sNuch" << "sX";
+    QTest::newRow("sTx, then sTx again") << "sTx" << "sTx";
+    QTest::newRow("sX, then sNuch") << "sX" << "sNuch";
+    QTest::newRow("sR, which takes no clicks, then sX") << "sR" << "sX";
+    // clang-format on
+}
+
+void TestRealExchange::rightClickOpensTheMenuOnly()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, next);
+
+    MainWindow& w = *m_window;
+    QMenu* menu = w.exchange().menu();
+    const auto rightClick = [&w, menu](const QString& name) {
+        auto* rows = w.findChild<QListWidget*>(name);
+        const QPoint at =
+            rows->viewport()->mapToGlobal(rows->visualItemRect(rows->item(1)).center());
+        QVERIFY(xdotool(QStringList{QStringLiteral("mousemove")}
+                        << QStringList{QString::number(at.x()), QString::number(at.y())}
+                        << QStringList{QStringLiteral("click"), QStringLiteral("3")}));
+        QTRY_VERIFY(menu->isVisible());
+        QTRY_COMPARE(menu->pos(), at + QPoint(1, 1));
+    };
+
+    rightClick(list);
+    // Another right click moves the menu there, as on the desktops our users know.
+    rightClick(next);
+    QTest::qWait(300);
+    QVERIFY(menu->isVisible());
+
+    // The left button chooses from the menu: the clipboard's table is pasted.
+    QApplication::clipboard()->setText(kSeries);
+    QAction* paste = menu->actions().constFirst();
+    const QPoint item = menu->mapToGlobal(menu->actionGeometry(paste).center());
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(item.x()),
+                     QString::number(item.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(w.sNx->text(), QStringLiteral("4"));
+
+    // No prompt opened and no row was selected.
+    QVERIFY(m_prompts.boxes.isEmpty());
+    for (const QListWidget* rows : {w.sNuch, w.sTx, w.sX, w.sR})
+        QVERIFY(rows->selectedItems().isEmpty());
 }
 
 QTEST_MAIN(TestRealExchange)
