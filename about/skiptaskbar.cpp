@@ -2,6 +2,18 @@
 
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 #ifdef BROVIN_HAVE_XCB
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
@@ -14,6 +26,60 @@
 #endif
 
 namespace brovin {
+
+#ifdef Q_OS_WIN
+namespace {
+
+// Windows shows a taskbar button for a visible top-level window without an owner, and none for
+// an owned one (unless it asks for WS_EX_APPWINDOW). The owner here is a window that is never
+// shown, so the owned window keeps its ordinary dialog frame and stays independent: it is not
+// kept above the main window, and closing the main window leaves it open. The owner is never
+// destroyed before the program ends, since Windows destroys owned windows with their owner.
+HWND hiddenOwner()
+{
+    static const HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    return owner;
+}
+
+// Qt 6 sets a top-level window's owner from its transient parent just before each showing, so
+// an owner set earlier is taken away again. Qt's own way, a transient parent, would make the
+// window a secondary one that no longer keeps the program running. So the owner is given back
+// when Windows announces the showing (WM_SHOWWINDOW comes before the window becomes visible,
+// and so before the taskbar looks at it).
+class OwnerOnShow final : public QAbstractNativeEventFilter
+{
+public:
+    void add(QWidget* window)
+    {
+        m_windows.removeAll(nullptr);
+        if (!m_windows.contains(window))
+            m_windows.append(window);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const auto* msg = static_cast<const MSG*>(message);
+        if (msg->message != WM_SHOWWINDOW || !msg->wParam)
+            return false;
+        for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
+            if (window && reinterpret_cast<HWND>(window->internalWinId()) == msg->hwnd) {
+                SetWindowLongPtrW(msg->hwnd, GWLP_HWNDPARENT,
+                                  reinterpret_cast<LONG_PTR>(hiddenOwner()));
+                break;
+            }
+        }
+        return false; // Qt goes on handling the message as usual
+    }
+
+private:
+    QList<QPointer<QWidget>> m_windows;
+};
+
+} // namespace
+#endif
 
 #ifdef BROVIN_HAVE_XCB
 namespace {
@@ -73,6 +139,16 @@ void keepOffTaskbar(QWidget* window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(states.size()), states.data());
     xcb_flush(connection);
+#elif defined(Q_OS_WIN)
+    if (!window || !window->isWindow() || !hiddenOwner())
+        return;
+    static OwnerOnShow* const filter = [] {
+        auto* f = new OwnerOnShow; // lives as long as the application
+        QCoreApplication::instance()->installNativeEventFilter(f);
+        return f;
+    }();
+    window->winId(); // the native window the filter looks for
+    filter->add(window);
 #else
     (void)window;
 #endif

@@ -4,9 +4,11 @@ class QWidget;
 
 namespace brovin {
 
-// Asks the window manager to leave this top-level window out of the taskbar. On X11 Qt has
-// no flag for it, so this sets _NET_WM_STATE_SKIP_TASKBAR; call it before each mapping (the
-// window manager drops the state when the window is hidden). Elsewhere it does nothing.
+// Keeps this top-level window out of the taskbar; call it before each showing (from the
+// window's show event). On X11 Qt has no flag for it, so this sets _NET_WM_STATE_SKIP_TASKBAR
+// (the window manager drops the state when the window is hidden). On Windows the window gets
+// a hidden owner window, since Windows gives no taskbar button to an owned window. Elsewhere
+// it does nothing.
 void keepOffTaskbar(QWidget* window);
 
 } // namespace brovin

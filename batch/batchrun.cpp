@@ -1,6 +1,6 @@
 #include "batchrun.h"
 
-#include "svgplotwriter.h"
+#include "plotfilewriter.h"
 
 #include <QDir>
 
@@ -90,12 +90,12 @@ int runBatch(const Options& options, const TextSink& output, const TextSink& dia
         if (!readColumns(reader, file, problem))
             return unusable(problem);
     }
-    std::optional<SvgPlotWriter> plots;
+    std::optional<PlotFileWriter> plots;
     if (options.plotDirectory) {
         const QString path = QString::fromStdString(*options.plotDirectory);
         if (!QDir().mkpath(path))
             return unusable(*options.plotDirectory + ": the plot folder cannot be made");
-        plots.emplace(QDir(path), options.settings.year);
+        plots.emplace(QDir(path), options.settings.year, options.plotFormat);
     }
 
     SeriesRunner runner(options.settings, output, diagnostics);

@@ -6,6 +6,11 @@
 
 #include <QGuiApplication>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +34,14 @@ int main(int argc, char* argv[])
 {
     using namespace brovin::batch;
 
+#ifdef Q_OS_WIN
+    // The same bytes as on every other system: LF line ends out, the input read as it is (the
+    // reader takes CRLF and LF alike), and no end of input at a Ctrl+Z.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const OptionsReading reading = readOptions(arguments, brovin::systemYear());
     if (!reading.problem.empty()) {
@@ -42,12 +55,15 @@ int main(int argc, char* argv[])
         return kAllRead;
     }
 
-    // Fonts for the plots need a GUI application, but never a display.
+    // Fonts for the plots need a GUI application, but never a display. Windows always has its
+    // desktop, and its own platform plugin is the one shipped there.
     std::optional<QGuiApplication> application;
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     if (reading.options.plotDirectory) {
+#ifndef Q_OS_WIN
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         qInstallMessageHandler(quietQtMessages);
         application.emplace(qtArgc, qtArgv);
     }

@@ -32,9 +32,19 @@ Options:
                год для дат, записанных без года; по умолчанию текущий год
   --precise    write numbers with all their digits instead of the program's patterns
                выводить числа со всеми знаками вместо форматов программы
-  --plot DIR   write an SVG plot of every completed series into the folder DIR
-               сохранить график каждой рассчитанной серии в формате SVG в папку DIR
-  -h, --help   show this help and exit
+  --plot DIR   write a plot of every completed series into the folder DIR
+               сохранить график каждой рассчитанной серии в папку DIR
+)"
+#ifdef BROVIN_HAVE_SVG
+    R"(  --plot-format F  the plots' format: svg (the default), png or pdf
+               формат графиков: svg (по умолчанию), png или pdf
+)"
+#else
+    R"(  --plot-format F  the plots' format: png (the default) or pdf; this build has no SVG
+               формат графиков: png (по умолчанию) или pdf; SVG в этой сборке нет
+)"
+#endif
+    R"(  -h, --help   show this help and exit
                показать эту справку и выйти
 
 Exit status: 0 when every line was read, 1 when some line could not be read or some plot
@@ -95,7 +105,7 @@ OptionsReading readOptions(std::span<const std::string_view> arguments, int curr
             name = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         }
-        if (name != "--period" && name != "--year" && name != "--plot")
+        if (name != "--period" && name != "--year" && name != "--plot" && name != "--plot-format")
             return fail("unknown option " + std::string(argument));
         if (!value) {
             if (i + 1 == arguments.size())
@@ -113,6 +123,12 @@ OptionsReading readOptions(std::span<const std::string_view> arguments, int curr
             if (!year)
                 return fail("--year " + std::string(*value) + ": the year must be from 1 to 9999");
             options.settings.year = *year;
+        } else if (name == "--plot-format") {
+            const auto format = plotFormatNamed(*value);
+            if (!format)
+                return fail("--plot-format " + std::string(*value) + ": the format must be " +
+                            plotFormatNames());
+            options.plotFormat = *format;
         } else {
             if (value->empty())
                 return fail("--plot needs the name of a folder");

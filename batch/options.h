@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchsettings.h"
+#include "plotformat.h"
 
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@ struct Options
 {
     BatchSettings settings;
     std::optional<std::string> plotDirectory;
+    PlotFormat plotFormat = plotFormats().front();
     std::vector<std::string> files; // none: standard input; "-" stands for it too
     bool help = false;
 };

@@ -33,12 +33,14 @@ QString stemOf(std::string_view seriesName)
 
 } // namespace
 
+PlotFileNames::PlotFileNames(QString extension) : suffix_(u'.' + extension) {}
+
 QString PlotFileNames::take(std::string_view seriesName)
 {
     const QString stem = stemOf(seriesName);
-    QString name = stem + QStringLiteral(".svg");
+    QString name = stem + suffix_;
     for (int n = 2; taken_.contains(name.toLower()); ++n)
-        name = stem + u'-' + QString::number(n) + QStringLiteral(".svg");
+        name = stem + u'-' + QString::number(n) + suffix_;
     taken_.insert(name.toLower());
     return name;
 }

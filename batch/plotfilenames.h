@@ -14,10 +14,14 @@ namespace brovin::batch {
 class PlotFileNames
 {
 public:
-    // The file name, with ".svg", for the next plot of a series of this name.
+    // extension: the file name extension without its dot, "svg" for instance.
+    explicit PlotFileNames(QString extension = QStringLiteral("svg"));
+
+    // The file name, with the extension, for the next plot of a series of this name.
     [[nodiscard]] QString take(std::string_view seriesName);
 
 private:
+    QString suffix_;      // with its dot
     QSet<QString> taken_; // in lower case
 };
 

@@ -8,7 +8,7 @@ ensure_packages g++-mingw-w64-x86-64
 cxx=x86_64-w64-mingw32-g++
 command -v "$cxx" >/dev/null || fail "$cxx not found"
 
-out="${BROVIN_BUILD_DIR:-$BROVIN_ROOT/build-windows}"
+out="${BROVIN_BUILD_DIR:-$BROVIN_ROOT/build-windows-layer}"
 mkdir -p "$out"
 platform="$BROVIN_ROOT/platform"
 

@@ -10,6 +10,7 @@ namespace {
 
 const QString kFamily = QStringLiteral("Liberation Sans");
 
+#ifndef Q_OS_WIN
 // Where Debian (fonts-liberation) and other systems install the face.
 const QStringList kFontFolders = {
     QStringLiteral("/usr/share/fonts/truetype/liberation/"),
@@ -32,14 +33,30 @@ void loadFaceIfMissing()
         return;
     }
 }
+#endif
 
 } // namespace
 
+QString windowsProgramFamily(const QStringList& installed)
+{
+    const QStringList preferred = {QStringLiteral("MS Sans Serif"),
+                                   QStringLiteral("Microsoft Sans Serif"), kFamily};
+    for (const QString& family : preferred)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    // Windows maps this name to its dialog font.
+    return QStringLiteral("MS Shell Dlg 2");
+}
+
 QFont programFont()
 {
+#ifdef Q_OS_WIN
+    QFont font(windowsProgramFamily(QFontDatabase::families()), 8);
+#else
     static const bool loaded = (loadFaceIfMissing(), true);
     Q_UNUSED(loaded);
     QFont font(kFamily, 8);
+#endif
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -45,6 +45,7 @@ class TestBrovinCalc : public QObject
 private Q_SLOTS:
     void exitStatus_data();
     void exitStatus();
+    void plotsWithoutADisplay_data();
     void plotsWithoutADisplay();
 };
 
@@ -96,14 +97,32 @@ void TestBrovinCalc::exitStatus()
     QCOMPARE(outcome.err, err);
 }
 
+void TestBrovinCalc::plotsWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("format"); // the option, if any
+    QTest::addColumn<QString>("extension");
+
+#ifdef BROVIN_HAVE_SVG
+    QTest::newRow("the default: SVG") << QStringList{} << "svg";
+#else
+    QTest::newRow("the default without Qt Svg: PNG") << QStringList{} << "png";
+#endif
+    QTest::newRow("PNG") << QStringList{"--plot-format", "png"} << "png";
+    QTest::newRow("PDF") << QStringList{"--plot-format=pdf"} << "pdf";
+}
+
 void TestBrovinCalc::plotsWithoutADisplay()
 {
+    QFETCH(QStringList, format);
+    QFETCH(QString, extension);
+
     QTemporaryDir dir;
-    const Outcome outcome = runCalc({QStringLiteral("--plot"), dir.path(), kExample});
+    const Outcome outcome =
+        runCalc(format + QStringList{QStringLiteral("--plot"), dir.path(), kExample});
     QCOMPARE(outcome.status, 1);
     QCOMPARE(outcome.err.count('\n'), 1); // the bad line only: nothing from Qt
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-             (QStringList{"plot_1_untreated.svg", "plot_2_late_variety.svg"}));
+             (QStringList{"plot_1_untreated." + extension, "plot_2_late_variety." + extension}));
 }
 
 QTEST_GUILESS_MAIN(TestBrovinCalc)

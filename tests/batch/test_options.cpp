@@ -13,7 +13,16 @@ namespace {
 
 constexpr int kThisYear = 2031;
 
-// The options read, in one line: "period year precise plot files" or "error: ...".
+// The plot formats: SVG, the default, where the build has Qt Svg; else PNG and PDF.
+#ifdef BROVIN_HAVE_SVG
+#define DEFAULT_FORMAT "svg"
+#define FORMATS "svg, png or pdf"
+#else
+#define DEFAULT_FORMAT "png"
+#define FORMATS "png or pdf"
+#endif
+
+// The options read, in one line: "period year precise plot format files" or "error: ...".
 QString summary(const QStringList& arguments)
 {
     std::vector<std::string> texts;
@@ -27,11 +36,12 @@ QString summary(const QStringList& arguments)
     QStringList files;
     for (const std::string& f : o.files)
         files << QString::fromStdString(f);
-    return QStringLiteral("%1 %2 %3 %4 [%5]%6")
+    return QStringLiteral("%1 %2 %3 %4 %5 [%6]%7")
         .arg(o.settings.defaultPeriod)
         .arg(o.settings.year)
         .arg(o.settings.precise ? "precise" : "patterns")
         .arg(o.plotDirectory ? QString::fromStdString(*o.plotDirectory) : QStringLiteral("-"))
+        .arg(QLatin1StringView(nameOf(o.plotFormat)))
         .arg(files.join(u' '))
         .arg(o.help ? " help" : "");
 }
@@ -53,14 +63,16 @@ void TestOptions::readOptions_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("defaults") << QStringList{} << "52 2031 patterns - []";
+    QTest::newRow("defaults") << QStringList{} << "52 2031 patterns - " DEFAULT_FORMAT " []";
     QTest::newRow("every option") << QStringList{"--period", "60",  "--year=2024", "--precise",
                                                  "--plot",   "out", "a.csv",       "b.csv"}
-                                  << "60 2024 precise out [a.csv b.csv]";
+                                  << "60 2024 precise out " DEFAULT_FORMAT " [a.csv b.csv]";
     QTest::newRow("- is standard input, -- ends the options")
-        << QStringList{"-", "--", "--precise"} << "52 2031 patterns - [- --precise]";
-    QTest::newRow("help") << QStringList{"-h"} << "52 2031 patterns - [] help";
-    QTest::newRow("period of 120 days") << QStringList{"--period=120"} << "120 2031 patterns - []";
+        << QStringList{"-", "--", "--precise"}
+        << "52 2031 patterns - " DEFAULT_FORMAT " [- --precise]";
+    QTest::newRow("help") << QStringList{"-h"} << "52 2031 patterns - " DEFAULT_FORMAT " [] help";
+    QTest::newRow("period of 120 days")
+        << QStringList{"--period=120"} << "120 2031 patterns - " DEFAULT_FORMAT " []";
     QTest::newRow("period above 120 days")
         << QStringList{"--period", "121"}
         << "error: --period 121: the period must be a whole number of days from 1 to 120";
@@ -75,6 +87,23 @@ void TestOptions::readOptions_data()
         << QStringList{"--periods=3"} << "error: unknown option --periods=3";
     QTest::newRow("empty plot folder")
         << QStringList{"--plot="} << "error: --plot needs the name of a folder";
+    QTest::newRow("plot format pdf")
+        << QStringList{"--plot", "out", "--plot-format", "pdf"} << "52 2031 patterns out pdf []";
+    QTest::newRow("plot format png, with =")
+        << QStringList{"--plot-format=png"} << "52 2031 patterns - png []";
+#ifdef BROVIN_HAVE_SVG
+    QTest::newRow("plot format svg")
+        << QStringList{"--plot-format", "svg"} << "52 2031 patterns - svg []";
+#else
+    QTest::newRow("no SVG without Qt Svg")
+        << QStringList{"--plot-format", "svg"}
+        << "error: --plot-format svg: the format must be png or pdf";
+#endif
+    QTest::newRow("unknown plot format") << QStringList{"--plot-format", "gif"}
+                                         << "error: --plot-format gif: the format must be " FORMATS;
+    QTest::newRow("plot format names are lower case")
+        << QStringList{"--plot-format", "PNG"}
+        << "error: --plot-format PNG: the format must be " FORMATS;
 }
 
 void TestOptions::readOptions()
@@ -97,7 +126,8 @@ void TestOptions::helpHasARussianLinePerOption()
         QVERIFY2(!next.isEmpty() && next.front().script() == QChar::Script_Cyrillic,
                  qPrintable(lines[i]));
     }
-    QCOMPARE(described, (QStringList{"--period", "--year", "--precise", "--plot", "-h,"}));
+    QCOMPARE(described,
+             (QStringList{"--period", "--year", "--precise", "--plot", "--plot-format", "-h,"}));
 }
 
 QTEST_GUILESS_MAIN(TestOptions)

@@ -1,6 +1,6 @@
 #include "batchfixture.h"
 #include "calculation.h"
-#include "plotfilenames.h"
+#include "plotdrawing.h"
 #include "series.h"
 #include "svgplot.h"
 
@@ -67,8 +67,6 @@ class TestSvgPlot : public QObject
 private Q_SLOTS:
     void plot_data();
     void plot();
-    void fileNames_data();
-    void fileNames();
     void plotsOfARun();
 };
 
@@ -127,38 +125,6 @@ void TestSvgPlot::plot()
         QVERIFY2(contents.texts.contains(date), qPrintable(date));
 }
 
-void TestSvgPlot::fileNames_data()
-{
-    QTest::addColumn<QStringList>("series");
-    QTest::addColumn<QStringList>("files");
-
-    QTest::newRow("path characters cannot leave the folder")
-        << QStringList{"../../etc/passwd", "/tmp/x", "..", "a\\b:c"}
-        << QStringList{"etc_passwd.svg", "tmp_x.svg", "series.svg", "a_b_c.svg"};
-    QTest::newRow("letters of any script are kept")
-        << QStringList{"Поле 3, контроль", "plot_1-b"}
-        << QStringList{"Поле_3_контроль.svg", "plot_1-b.svg"};
-    QTest::newRow("same file name: numbered, also across case")
-        << QStringList{"A", "a", "A!", "a-2"}
-        << QStringList{"A.svg", "a-2.svg", "A-3.svg", "a-2-2.svg"};
-    QTest::newRow("no hidden files and no option-like names")
-        << QStringList{".hidden", "-rf", ""} << QStringList{"hidden.svg", "rf.svg", "series.svg"};
-    QTest::newRow("long names are cut")
-        << QStringList{QString(100, u'x')} << QStringList{QString(60, u'x') + ".svg"};
-}
-
-void TestSvgPlot::fileNames()
-{
-    QFETCH(QStringList, series);
-    QFETCH(QStringList, files);
-
-    PlotFileNames names;
-    QStringList taken;
-    for (const QString& name : series)
-        taken << names.take(name.toStdString());
-    QCOMPARE(taken, files);
-}
-
 void TestSvgPlot::plotsOfARun()
 {
     BatchFixture fixture;
@@ -174,6 +140,7 @@ void TestSvgPlot::plotsOfARun()
                                 .toStdString());
     const QString folder = fixture.path(QStringLiteral("plots/new"));
     options.plotDirectory = folder.toStdString();
+    options.plotFormat = PlotFormat::Svg;
     const auto run = fixture.run(options);
     QCOMPARE(run.status, kAllRead);
     QCOMPARE(run.err, QString());

@@ -2,6 +2,7 @@
 
 #include "calculation.h"
 #include "plotfilenames.h"
+#include "plotformat.h"
 #include "series.h"
 
 #include <QDir>
@@ -11,12 +12,13 @@
 
 namespace brovin::batch {
 
-// Writes the plot of each completed series into one folder, under a file name made from the
-// series name (see PlotFileNames). A file is replaced only once it is written in full.
-class SvgPlotWriter
+// Writes the plot of each completed series into one folder, in one format, under a file name
+// made from the series name (see PlotFileNames). A file is replaced only once it is written in
+// full.
+class PlotFileWriter
 {
 public:
-    SvgPlotWriter(const QDir& directory, int year);
+    PlotFileWriter(const QDir& directory, int year, PlotFormat format);
 
     // The reason when the file could not be written.
     [[nodiscard]] std::optional<std::string> write(const Series& series,
@@ -25,6 +27,7 @@ public:
 private:
     QDir directory_;
     int year_;
+    PlotFormat format_;
     PlotFileNames names_;
 };
 

@@ -1,0 +1,60 @@
+# Strips the staged programs and libraries of their symbols (the MinGW runtime and the Qt
+# libraries come with them: 60 MB instead of 35), then lists the staged files for the setup
+# script: what to install, what the uninstaller removes (exactly those files and folders,
+# never a whole folder blindly), and their size.
+#   cmake -DSTAGE=<staging folder> -DLISTS=<output folder> -DSTRIP=<strip> -P filelists.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT files)
+if(NOT files)
+    message(FATAL_ERROR "nothing was installed into ${STAGE}")
+endif()
+
+foreach(file IN LISTS files)
+    if(file MATCHES "\\.(dll|exe)$")
+        execute_process(COMMAND ${STRIP} --strip-unneeded ${STAGE}/${file} RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "${STRIP} could not strip ${file}")
+        endif()
+    endif()
+endforeach()
+
+set(install "")
+set(uninstall "")
+set(folders "")
+set(bytes 0)
+set(current_folder "-")
+foreach(file IN LISTS files)
+    get_filename_component(folder "${file}" DIRECTORY)
+    string(REPLACE "/" "\\" windows_file "${file}")
+    string(REPLACE "/" "\\" windows_folder "${folder}")
+    if(NOT folder STREQUAL current_folder)
+        if(folder STREQUAL "")
+            string(APPEND install "SetOutPath \"$INSTDIR\"\n")
+        else()
+            string(APPEND install "SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
+            list(APPEND folders "${windows_folder}")
+        endif()
+        set(current_folder "${folder}")
+    endif()
+    string(APPEND install "File \"${STAGE}/${file}\"\n")
+    string(APPEND uninstall "Delete \"$INSTDIR\\${windows_file}\"\n")
+    file(SIZE "${STAGE}/${file}" size)
+    math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+string(APPEND install "SetOutPath \"$INSTDIR\"\n")
+# Subfolders deepest first, each only if it is empty by then.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+    string(APPEND uninstall "RMDir \"$INSTDIR\\${folder}\"\n")
+endforeach()
+# Add/Remove Programs shows the size in KiB; the uninstaller adds a little.
+math(EXPR kib "(${bytes} + 1023) / 1024 + 100")
+
+file(WRITE ${LISTS}/install.nsh "${install}")
+file(WRITE ${LISTS}/uninstall.nsh "${uninstall}")
+file(WRITE ${LISTS}/size.nsh "!define BROVIN_SIZE_KIB ${kib}\n")
+list(LENGTH files count)
+message(STATUS "The setup installs ${count} files, ${kib} KiB")
