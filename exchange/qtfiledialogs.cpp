@@ -14,10 +14,12 @@ namespace {
 
 const QString kLastFolderKey = QStringLiteral("files/lastFolder");
 
+// A small text file on every system (on Windows too, instead of the registry), so that the
+// one thing kept is easy to find and remove.
 QSettings settings()
 {
     const QString name = QLatin1String(version::kApplicationName);
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, name, name);
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, name, name);
 }
 
 // The folder the dialogs start in: the last one a file was chosen in, if it is still there.

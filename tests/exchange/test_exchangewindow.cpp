@@ -125,7 +125,7 @@ void TestExchangeWindow::initTestCase()
 {
     QVERIFY(m_settings.isValid());
     // The settings the file dialogs keep go to a temporary folder, not the user's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }
 
 void TestExchangeWindow::pasteBecomesTheSeries()
@@ -538,7 +538,7 @@ void TestExchangeWindow::realFileDialogsRememberTheFolder()
     QCOMPARE(dialogs.saveFileName(QStringLiteral("учеты.csv")), QString());
     QCOMPARE(titles, (QStringList{"Открыть учеты", "Сохранить учеты"}));
     QCOMPARE(shownFolder, QFileInfo(files.dir.path()).absoluteFilePath());
-    QVERIFY(QFile::exists(m_settings.filePath("Brovin/Brovin.conf")));
+    QVERIFY(QFile::exists(m_settings.filePath("Brovin/Brovin.ini")));
 }
 
 void TestExchangeWindow::commandLineFileOpensAfterStartUp()
