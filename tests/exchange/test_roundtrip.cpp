@@ -79,15 +79,17 @@ void TestRoundTrip::brovinCalcGivesTheWindowsResults()
     QVERIFY2(m_prompts.problems().isEmpty(), qPrintable(m_prompts.problems()));
     QVERIFY(!w.sW->text().isEmpty());
 
+    // A name in Latin letters: brovin-calc on Windows opens only names the system's code page
+    // can spell.
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("поле.csv"));
+    const QString file = dir.filePath(QStringLiteral("field 1.csv"));
     QVERIFY(w.exchange().saveFile(file));
 
     QProcess calc;
     calc.start(QStringLiteral(BROVIN_CALC),
                {QStringLiteral("--year"), QString::number(kYear), file});
     QVERIFY(calc.waitForFinished(60000));
-    QCOMPARE(calc.exitCode(), 0);
+    QVERIFY2(calc.exitCode() == 0, calc.readAllStandardError().constData());
     const DelimitedText output =
         readDelimited(QString::fromUtf8(calc.readAllStandardOutput()), u',');
     QCOMPARE(output.records.size(), 2);
@@ -96,7 +98,7 @@ void TestRoundTrip::brovinCalcGivesTheWindowsResults()
     const auto column = [&header, &row](const char* name) {
         return row.value(header.indexOf(QLatin1String(name)));
     };
-    QCOMPARE(column("series"), QStringLiteral("поле"));
+    QCOMPARE(column("series"), QStringLiteral("field 1"));
     QCOMPARE(column("status"), QStringLiteral("completed"));
     QCOMPARE(column("area"), withPoint(w.sW->text()));
     QCOMPARE(column("loss"), withPoint(w.sPoter->text()));
