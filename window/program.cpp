@@ -3,11 +3,13 @@
 #include "brovinversion.h"
 #include "pictures.h"
 #include "programfont.h"
+#include "seriesexchange.h"
 #include "systemplatform.h"
 #include "systemplatforms.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 namespace brovin {
 
@@ -22,9 +24,19 @@ void setUpApplication()
 }
 
 Program::Program()
-    : m_platform((setUpApplication(), makeSystemPlatform())), m_window(m_prompts, *m_platform)
+    : m_platform((setUpApplication(), makeSystemPlatform())),
+      m_window(m_prompts, *m_platform, m_fileDialogs)
 {
     m_prompts.setDialogParent(&m_window);
+    m_fileDialogs.setDialogParent(&m_window);
+}
+
+void Program::openFileFrom(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QString path = arguments.at(1);
+    QTimer::singleShot(0, &m_window, [this, path] { m_window.exchange().openFile(path); });
 }
 
 Program::~Program() = default;

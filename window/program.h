@@ -1,11 +1,15 @@
 #pragma once
 
 // The program as it starts once a QApplication exists: the application's name, version,
-// desktop entry, icon and font, then the main window with the real prompts and the platform's
-// system services. app/main.cpp and the start-up benchmark both start it this way.
+// desktop entry, icon and font, then the main window with the real prompts, the file dialogs
+// and the platform's system services. app/main.cpp and the start-up benchmark both start it
+// this way.
 
 #include "mainwindow.h"
+#include "qtfiledialogs.h"
 #include "qtprompts.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -27,8 +31,13 @@ public:
 
     [[nodiscard]] MainWindow& window() { return m_window; }
 
+    // `brovin FILE.csv`: the file named first opens once the event loop runs, so that its
+    // messages and prompts open over the window already shown.
+    void openFileFrom(const QStringList& arguments);
+
 private:
     QtPrompts m_prompts;
+    QtFileDialogs m_fileDialogs;
     std::unique_ptr<SystemPlatform> m_platform;
     MainWindow m_window;
 };

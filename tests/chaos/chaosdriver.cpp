@@ -66,6 +66,7 @@ ChaosDriver::ChaosDriver(MainWindow& window, RandomPrompts& prompts, FakePlatfor
         {3, &ChaosDriver::clickPicture2},
         {3, &ChaosDriver::closeAboutBox},
         {6, &ChaosDriver::pressSystemInfo},
+        {20, &ChaosDriver::pasteTable},
     };
     for (const WeightedEvent& e : m_events)
         m_totalWeight += e.weight;
@@ -560,6 +561,103 @@ QString ChaosDriver::carefulSeries()
     }
     replayCalculation(boxes);
     return boxes.finish();
+}
+
+QString ChaosDriver::pasteTable()
+{
+    static const QString notATable =
+        QStringLiteral("В буфере обмена нет таблицы из двух столбцов: даты и пораженности");
+    static const QStringList refusedSeverities{"150", "-3", "н/д", "", "100.5"};
+    const std::array<QWidget*, 4> targets{m_window.sNuch, m_window.sTx, m_window.sX,
+                                          m_window.Command1};
+    QWidget* target = targets.at(m_texts.below(static_cast<int>(targets.size())));
+
+    // The table, and what the rows must hold after it: refused cells keep the blank entry.
+    const bool table = !m_texts.chance(10);
+    const int count = m_texts.chance(90) ? m_texts.between(1, 12) : m_texts.between(1, 60);
+    const QChar delimiter = m_texts.chance(80) ? u'\t' : u';';
+    QStringList lines;
+    QStringList dates;
+    QStringList severities;
+    int refused = 0;
+    if (!table) {
+        static const QStringList others{"", "просто текст", "1\t12.6\t5\n2\t19.6\t10"};
+        lines.append(others.at(m_texts.below(static_cast<int>(others.size()))));
+    } else {
+        if (m_texts.chance(30))
+            lines.append(QStringLiteral("Дата") + delimiter + QStringLiteral("Пораженность, %"));
+        const RandomTexts::Series series = m_texts.series(count);
+        for (int k = 0; k < count; ++k) {
+            QString date = m_texts.chance(20) ? m_texts.date() : series.dates.at(k);
+            QString severity = series.severities.at(k);
+            QString expectedDate = date.trimmed();
+            QString expectedSeverity = severity;
+            if (m_texts.chance(10)) {
+                date = m_texts.brokenDate();
+                expectedDate = QStringLiteral(" ");
+                ++refused;
+            }
+            if (m_texts.chance(10)) {
+                severity =
+                    refusedSeverities.at(m_texts.below(static_cast<int>(refusedSeverities.size())));
+                expectedSeverity = QStringLiteral(" ");
+                ++refused;
+            } else if (m_texts.chance(5)) {
+                severity = QStringLiteral("0");
+                expectedSeverity = QStringLiteral("0.01");
+            } else if (severity.count(u'.') == 1 && m_texts.chance(30)) {
+                // A spreadsheet in a region that writes a decimal comma.
+                severity.replace(u'.', u',');
+            }
+            lines.append(date + delimiter + severity);
+            dates.append(expectedDate);
+            severities.append(expectedSeverity);
+        }
+    }
+    const QString text =
+        lines.join(u'\n') + (m_texts.chance(70) ? QStringLiteral("\n") : QString());
+    describe(QStringLiteral("Ctrl+V on %1 with %2 on the clipboard")
+                 .arg(target->objectName(), shown(text)));
+
+    QApplication::clipboard()->setText(text);
+    // The keys go to the main window, which is then the active one even with the About box
+    // open: its shortcuts work only there.
+    m_window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&m_window))
+        return QStringLiteral("the main window does not become active");
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+
+    ExchangeReader boxes(m_prompts.exchanges());
+    if (!table) {
+        boxes.message(notATable);
+        if (m_countChanges > 0)
+            boxes.fail(QStringLiteral("sNx changed without a table"));
+        return boxes.finish();
+    }
+    if (refused > 0) {
+        const std::optional<QString> message = boxes.anyMessage();
+        const int lines = 1 + std::min(refused, 20) + (refused > 20 ? 1 : 0);
+        if (!message || !message->startsWith(QStringLiteral("Ошибка ввода в ячейках таблицы:")) ||
+            message->count(u'\r') + 1 != lines)
+            boxes.fail(QStringLiteral("expected one message naming %1 refused cells, got %2")
+                           .arg(refused)
+                           .arg(message ? shown(*message) : QStringLiteral("none")));
+    }
+    if (const QString problem = boxes.finish(); !problem.isEmpty())
+        return problem;
+    if (m_window.sNx->text() != QString::number(count))
+        return QStringLiteral("sNx reads %1 after a table of %2 rows")
+            .arg(shown(m_window.sNx->text()))
+            .arg(count);
+    if (m_countChanges == 0)
+        return QStringLiteral("the paste did not rebuild the lists");
+    m_model.rebuild(count);
+    m_countChanges = 0;
+    if (const QString problem = WindowChecks(m_window, m_model).rebuiltLists(); !problem.isEmpty())
+        return problem;
+    m_model.setEntries(dates, severities);
+    return QString();
 }
 
 QString ChaosDriver::clickPicture2()

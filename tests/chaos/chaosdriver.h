@@ -3,8 +3,8 @@
 // Plays random events on the main window, one at a time, and checks the window after each:
 // typing, special keys and pastes into sNx and sQ, clicks of any mouse button and keyboard
 // moves on the rows of sNuch, sTx and sX, clicks on Alluch, AllsX and Spel1 to Spel7,
-// Command1 pressed by a click, Enter or Space, and the About box opened, its System Info
-// button pressed and the box closed.
+// Command1 pressed by a click, Enter or Space, tables pasted with Ctrl+V, and the About box
+// opened, its System Info button pressed and the box closed.
 
 #include "entrymodel.h"
 #include "eventhistory.h"
@@ -69,6 +69,8 @@ private:
     QString pressSystemInfo();
     // Types a small count, enters a plausible series and calculates.
     QString carefulSeries();
+    // Ctrl+V with a table on the clipboard, some of its cells refused, or with no table.
+    QString pasteTable();
 
     void describe(const QString& event);
     // Command1 pressed by a click (Qt::Key_unknown) or by key, counted in the tally.

@@ -43,6 +43,12 @@ void EntryModel::rebuild(std::int64_t count)
     m_severities = QStringList(rows, kBlank);
 }
 
+void EntryModel::setEntries(const QStringList& dates, const QStringList& severities)
+{
+    m_dates = dates;
+    m_severities = severities;
+}
+
 std::optional<QString> EntryModel::askDate(int row, ExchangeReader& boxes) const
 {
     const QString answer = boxes.input(dateTitle(row), m_dates.at(row));

@@ -4,6 +4,7 @@
 // sX kept by the rules of assessment entry, fed with the answers the prompts gave.
 //
 // - A rebuild (any change of sNx's text) leaves the blank entry " " in every row.
+// - A pasted table gives each row the texts the table's model expects.
 // - A prompt's accepted answer replaces the entry.
 // - A prompt without an answer leaves the entry as it was, except that a follow-up prompt or a
 //   prompt from sNuch turns the blank entry into the empty text "".
@@ -25,6 +26,8 @@ public:
     explicit EntryModel(int year);
 
     void rebuild(std::int64_t count);
+    // A table pasted or a file opened: the entries after the rebuild.
+    void setEntries(const QStringList& dates, const QStringList& severities);
     [[nodiscard]] const QStringList& dates() const { return m_dates; }
     [[nodiscard]] const QStringList& severities() const { return m_severities; }
 

@@ -11,8 +11,9 @@ WindowTest::WindowTest(std::optional<int> year, Showing showing) : m_year(year),
 void WindowTest::init()
 {
     m_prompts.reset();
+    m_fileDialogs.reset();
     m_platform.reset();
-    m_window = std::make_unique<MainWindow>(m_prompts, m_platform);
+    m_window = std::make_unique<MainWindow>(m_prompts, m_platform, m_fileDialogs);
     if (m_year)
         m_window->setYearSource([year = *m_year] { return year; });
     if (m_showing == Showing::Hidden)

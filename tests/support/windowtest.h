@@ -1,13 +1,13 @@
 #pragma once
 
 // A Qt Test class for the whole main window. Before each test function it makes the window
-// afresh, with scripted prompts, fake system services and the year the test wants, and shows
-// it as the
-// test wants; after each it closes the window and fails the test that left an answer unasked
-// or met a box it did not expect.
+// afresh, with scripted prompts and file dialogs, fake system services and the year the test
+// wants, and shows it as the test wants; after each it closes the window and fails the test
+// that left an answer unasked or met a box it did not expect.
 
 #include "fakeplatform.h"
 #include "mainwindow.h"
+#include "scriptedfiledialogs.h"
 #include "scriptedprompts.h"
 
 #include <QObject>
@@ -29,6 +29,7 @@ public:
 
 protected:
     ScriptedPrompts m_prompts;
+    ScriptedFileDialogs m_fileDialogs;
     FakePlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
 
