@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(whole >= 9.2e18);
     else if (value <= -9.2e18)
         FUZZ_CHECK(whole <= -9.2e18);
-    else
-        FUZZ_CHECK(whole <= value && value - whole < 1.0);
+    else // value - whole can round up to 1.0 for a tiny negative value: compare with the floor
+        FUZZ_CHECK(whole == std::floor(value));
     return 0;
 }
