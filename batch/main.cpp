@@ -1,15 +1,13 @@
 // brovin-calc: the Brovin calculation for many assessment series at once, from CSV.
 
 #include "batchrun.h"
+#include "brovinversion.h"
 #include "conversions.h"
 #include "options.h"
+#include "plotfolder.h"
+#include "progressplot.h"
 
 #include <QGuiApplication>
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +15,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -28,53 +31,60 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::fprintf(stderr, "brovin-calc: %s\n", qPrintable(message));
 }
 
+void write(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     using namespace brovin::batch;
-
-#ifdef Q_OS_WIN
-    // The same bytes as on every other system: LF line ends out, the input read as it is (the
-    // reader takes CRLF and LF alike), and no end of input at a Ctrl+Z.
-    _setmode(_fileno(stdin), _O_BINARY);
+#ifdef _WIN32
+    // The same bytes as on every other system: LF line ends in the results and the reports.
+    // (Standard input is read as bytes by the core.)
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
 
+    const std::vector<PlotFormat> formats = availablePlotFormats();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const OptionsReading reading = readOptions(arguments, brovin::systemYear());
+    const OptionsReading reading = readOptions(arguments, brovin::systemYear(), formats);
     if (!reading.problem.empty()) {
         std::fprintf(stderr, "brovin-calc: %s\nTry 'brovin-calc --help' for more information.\n",
                      reading.problem.c_str());
         return kUnusable;
     }
-    if (reading.options.help) {
-        const std::string_view help = helpText();
-        std::fwrite(help.data(), 1, help.size(), stdout);
-        return kAllRead;
+    const Options& options = reading.options;
+    if (options.help) {
+        write(stdout, helpText(formats));
+        return kAllCompleted;
+    }
+    if (options.version) {
+        write(stdout, std::string("brovin-calc (") + brovin::version::kApplicationName + ") " +
+                          brovin::version::kShort + "\n");
+        return kAllCompleted;
     }
 
     // Fonts for the plots need a GUI application, but never a display. Windows always has its
     // desktop, and its own platform plugin is the one shipped there.
     std::optional<QGuiApplication> application;
+    std::optional<PlotFolder> plots;
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    if (reading.options.plotDirectory) {
-#ifndef Q_OS_WIN
+    if (options.plotDirectory) {
+#ifndef _WIN32
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
         qInstallMessageHandler(quietQtMessages);
         application.emplace(qtArgc, qtArgv);
+        plots.emplace(*options.plotDirectory, options.plot);
     }
 
-    const auto toStdout = [](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    };
-    const auto toStderr = [](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stderr);
-    };
-    const int status = runBatch(reading.options, toStdout, toStderr);
+    const int status = runBatch(
+        options, [](std::string_view text) { write(stdout, text); },
+        [](std::string_view text) { write(stderr, text); }, plots ? &*plots : nullptr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "brovin-calc: the results could not be written: %s\n",
                      std::strerror(errno));

@@ -1,7 +1,9 @@
 // Writes a brovin-calc input file of many series to standard output, for the throughput
-// benchmark: batch_generate [ROWS [SERIES]] (default 2000000 rows in 20000 series).
+// benchmark: batch_generate [ROWS [SERIES [by-date]]] (default 2000000 rows in 20000 series).
 // Every series is a plausible epidemic: assessments every few days with rising severities,
-// some series named with a comma (quoted), some with a period of their own.
+// some series named with a comma (quoted), some with a period of their own. The rows of a
+// series stand together, or with "by-date" the file is sorted as a field book: the first
+// assessment of every series, then the second of every series, and so on.
 
 #include <cmath>
 #include <cstdio>
@@ -28,18 +30,19 @@ void civilFromDays(long days, int& year, int& month, int& day)
 
 } // namespace
 
-int main(int argc, char* argv[])
+namespace {
+
+struct Generator
 {
-    const long rows = argc > 1 ? std::atol(argv[1]) : 2000000;
-    const long series = argc > 2 ? std::atol(argv[2]) : 20000;
-    if (rows < 1 || series < 1 || series > rows) {
-        std::fprintf(stderr, "usage: batch_generate [ROWS [SERIES]]\n");
-        return 2;
-    }
-    std::string out = "series,date,severity,period,note\n";
-    long written = 0;
-    for (long s = 0; s < series; ++s) {
-        const long n = rows / series + (s < rows % series ? 1 : 0);
+    long rows = 0;
+    long series = 0;
+
+    [[nodiscard]] long rowsOf(long s) const { return rows / series + (s < rows % series ? 1 : 0); }
+
+    // The line of assessment k of series s.
+    void line(long s, long k, std::string& out) const
+    {
+        const long n = rowsOf(s);
         char name[64];
         if (s % 10 == 0)
             std::snprintf(name, sizeof name, "\"plot %ld, treated\"", s);
@@ -50,24 +53,61 @@ int main(int argc, char* argv[])
         // into the following years).
         const long step = n * 2 <= 300 ? 2 : 1;
         const double shift = static_cast<double>(s % 7) * 0.3;
-        for (long k = 0; k < n; ++k) {
-            int year = 0;
-            int month = 0;
-            int dayOfMonth = 0;
-            civilFromDays(kFirstMarch2025 + k * step, year, month, dayOfMonth);
-            const double x = n == 1 ? 0.5 : static_cast<double>(k) / static_cast<double>(n - 1);
-            const double severity = 100.0 / (1.0 + std::exp(-(-7.0 + shift + 13.0 * x)));
-            char line[160];
-            std::snprintf(line, sizeof line, "%s,%d.%d.%d,%.3f,%s,row %ld\n", name, dayOfMonth,
-                          month, year, severity, period, k);
-            out += line;
-            if (out.size() > (1 << 20)) {
-                std::fwrite(out.data(), 1, out.size(), stdout);
-                out.clear();
+        int year = 0;
+        int month = 0;
+        int dayOfMonth = 0;
+        civilFromDays(kFirstMarch2025 + k * step, year, month, dayOfMonth);
+        const double x = n == 1 ? 0.5 : static_cast<double>(k) / static_cast<double>(n - 1);
+        const double severity = 100.0 / (1.0 + std::exp(-(-7.0 + shift + 13.0 * x)));
+        char text[160];
+        std::snprintf(text, sizeof text, "%s,%d.%d.%d,%.3f,%s,row %ld\n", name, dayOfMonth, month,
+                      year, severity, period, k);
+        out += text;
+    }
+};
+
+void flushIfLong(std::string& out, bool force = false)
+{
+    if (force || out.size() > (1 << 20)) {
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        out.clear();
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const Generator generator{argc > 1 ? std::atol(argv[1]) : 2000000,
+                              argc > 2 ? std::atol(argv[2]) : 20000};
+    const bool byDate = argc > 3 && std::string(argv[3]) == "by-date";
+    if (generator.rows < 1 || generator.series < 1 || generator.series > generator.rows ||
+        (argc > 3 && !byDate)) {
+        std::fprintf(stderr, "usage: batch_generate [ROWS [SERIES [by-date]]]\n");
+        return 2;
+    }
+    std::string out = "series,date,severity,period,note\n";
+    long written = 0;
+    if (byDate) {
+        const long longest = generator.rowsOf(0);
+        for (long k = 0; k < longest; ++k) {
+            for (long s = 0; s < generator.series; ++s) {
+                if (k < generator.rowsOf(s)) {
+                    generator.line(s, k, out);
+                    ++written;
+                }
+                flushIfLong(out);
             }
         }
-        written += n;
+    } else {
+        for (long s = 0; s < generator.series; ++s) {
+            for (long k = 0; k < generator.rowsOf(s); ++k) {
+                generator.line(s, k, out);
+                ++written;
+                flushIfLong(out);
+            }
+        }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return written == rows ? 0 : 1;
+    flushIfLong(out, true);
+    return written == generator.rows ? 0 : 1;
 }

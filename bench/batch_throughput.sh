@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Throughput and peak memory of brovin-calc on a generated file (not a test).
+# Throughput and peak memory of brovin-calc on a generated file (not a test): its series
+# together (three runs, precise digits, standard input), then sorted by date.
 # Usage: bench/batch_throughput.sh [BUILD_DIR [ROWS [SERIES]]]
 #   BUILD_DIR defaults to build/, ROWS to 2000000, SERIES to 20000.
 # Prints the wall time, rows per second and the peak resident memory of each run.
@@ -39,3 +40,11 @@ done
 measure "precise" "$calc" --precise --year 2025 "$work/input.csv"
 measure "standard input" sh -c "\"$calc\" --year 2025 < \"$work/input.csv\""
 echo "series written: $(( $(wc -l < "$work/output.csv") - 1 ))"
+cp "$work/output.csv" "$work/together.csv"
+
+# The same rows as a field book sorted by date: every series comes back after all the others,
+# so every row is held until the file ends. The results are the same.
+"$generate" "$rows" "$series" by-date > "$work/input.csv"
+measure "sorted by date" "$calc" --year 2025 "$work/input.csv"
+cmp -s "$work/output.csv" "$work/together.csv" && echo "sorted by date: the same results" \
+  || { echo "error: the results differ when the file is sorted by date" >&2; exit 1; }

@@ -32,11 +32,6 @@ std::optional<Assessment> readRow(std::span<const std::string> dates,
     return Assessment{daySerial(*date), severity};
 }
 
-double logit(double severity)
-{
-    return std::log(severity / (kFullSeverity - severity));
-}
-
 } // namespace
 
 Calculation calculate(std::int64_t count, double period, std::span<const std::string> dates,
@@ -47,8 +42,6 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
     double rateSum = 0.0;
     std::optional<Assessment> first;
     std::optional<Assessment> earlier;
-    double previousX2 = -1.0;
-    double previousLogit2 = 0.0;
     // Below two assessments there is no pair; testing first also keeps count - 1 from
     // overflowing for the lowest count a text can give (a pasted "-99999999999999999999").
     const std::int64_t pairs = count >= 2 ? count - 1 : 0;
@@ -78,21 +71,20 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
         if (x2 - x1 <= 0.0 || x2 >= kFullSeverity || x1 >= kFullSeverity)
             return stop(Outcome::OrderError);
 
-        const double l1 = std::log((kFullSeverity - x1) / (kFullSeverity - x2));
-        const double l2 = std::log(x2 * (kFullSeverity - x1) / (x1 * (kFullSeverity - x2)));
+        // The pair's area is dt * l1 / l2 with l1 = ln((100 - x1) / (100 - x2)) and l2 the
+        // logit rise ln(x2 (100 - x1) / (x1 (100 - x2))). Written through the rise x2 - x1
+        // (exact for close severities), both logarithms keep their digits when the severities
+        // are nearly equal, where the quotients of the direct forms lie close to 1.
+        const double rise = x2 - x1;
+        const double l1 = std::log1p(rise / (kFullSeverity - x2));
+        const double l2 = std::log1p(rise / x1) + l1;
         double piece = dt * l1 / l2;
         // Severities so close that the logit rise rounds to nothing: the curve is flat and
         // the limit of the integral is the share held for the whole interval.
         if (!std::isfinite(piece) || l2 == 0.0)
             piece = dt * x1 / kFullSeverity;
         area += piece;
-        // The later severity's logit serves again as the next pair's earlier one when no
-        // substitution changed it.
-        const double logit1 = x1 == previousX2 ? previousLogit2 : logit(x1);
-        const double logit2 = logit(x2);
-        previousX2 = x2;
-        previousLogit2 = logit2;
-        const double rate = (logit2 - logit1) / dt;
+        const double rate = l2 / dt;
         result.rates.push_back(rate);
         rateSum += rate * dt;
 

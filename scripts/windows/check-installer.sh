@@ -136,8 +136,7 @@ if [ -n "$linux_calc" ]; then
   what="the Linux build's ($linux_calc)"
 else
   cp batch/examples/fields-output.csv "$out/linux.csv"
-  printf '%s\n' 'batch/examples/fields.csv:21: 6 fields where the header has 5 (series "plot 6")' \
-    >"$out/linux.err"
+  cp batch/examples/fields-errors.txt "$out/linux.err"
   linux_status=1
   what="batch/examples/fields-output.csv"
 fi
@@ -156,10 +155,10 @@ for format in png pdf; do
   check "brovin-calc.exe --plot-format $format: the same results" cmp "$out/linux.csv" "$out/windows-$format.csv"
   check "brovin-calc.exe --plot-format $format: a plot of each completed series" \
     test "$(cd "$out/plots-$format" 2>/dev/null && ls | tr '\n' ' ')" = \
-    "plot_1_untreated.$format plot_2_late_variety.$format "
+    "plot_1_untreated.$format plot_2_late_variety.$format plot_7.$format "
 done
 check "brovin-calc.exe has no SVG plots (no Qt Svg on Windows)" \
-  bash -c "wine '$calc' --plot-format svg 2>&1 | grep -q 'the format must be png or pdf'"
+  bash -c "wine '$calc' --plot-format svg 2>&1 | grep -q 'the plot formats are png and pdf'"
 wineserver -w
 
 say "Uninstalling silently: uninstall.exe /S"

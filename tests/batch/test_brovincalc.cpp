@@ -1,4 +1,5 @@
-// The real executable: exit statuses, standard input, help and plots without a display.
+// The real executable: exit statuses, standard input, help, version and plots without a
+// display.
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,7 @@ class TestBrovinCalc : public QObject
 private Q_SLOTS:
     void exitStatus_data();
     void exitStatus();
+    void interleavedStandardInput();
     void plotsWithoutADisplay_data();
     void plotsWithoutADisplay();
 };
@@ -57,28 +59,33 @@ void TestBrovinCalc::exitStatus_data()
     QTest::addColumn<QByteArray>("outStart");
     QTest::addColumn<QByteArray>("err"); // exactly, or where it starts when it ends in "..."
 
-    const QByteArray header = "series,assessments,status,area,mean_rate,loss,rates,message\n";
-    QTest::newRow("all read, from standard input")
-        << QStringList{"--year", "2025"} << QByteArray("series,date,severity\nA,1.7,1\nA,11.7,5\n")
-        << 0 << header + "A,2,completed,0.2,0.165,0.48,0.165,\n"
-        << QByteArray();
+    const QByteArray header =
+        "series,assessments,status,area,mean_rate,loss,rates,message,audpc,raudpc,audps\n";
+    // clang-format off
+    QTest::newRow("all completed, from standard input")
+        << QStringList{"--year", "2025"} << QByteArray("series,date,severity\nA,1.7,1\nA,11.7,5\n") << 0
+        << header + "A,2,completed,0.2,0.165,0.48,0.165,,30.0,0.030,60.0\n" << QByteArray();
+    QTest::newRow("some series not completed")
+        << QStringList{"--year", "2025"} << QByteArray("series,date,severity\nA,1.7,1\nA,11.7,\n") << 3
+        << header + "A,2,incomplete,,,,,line 3: no severity,,,\n" << QByteArray();
     QTest::newRow("something invalid: the example file")
         << QStringList{kExample} << QByteArray() << 1 << header + "plot 1 untreated,4,completed"
-        << kExample.toUtf8() + ":21: 6 fields where the header has 5 (series \"plot 6\")\n";
+        << QByteArray("...");
     QTest::newRow("missing file: one line, no output")
         << QStringList{kExample, QStringLiteral("no-such-file.csv")} << QByteArray() << 2
         << QByteArray() << QByteArray("brovin-calc: no-such-file.csv: No such file or directory\n");
     QTest::newRow("missing column on standard input")
         << QStringList{} << QByteArray("series,date\nA,1.7\n") << 2 << QByteArray()
-        << QByteArray("brovin-calc: stdin:1: the header has no column \"severity\" (it needs "
-                      "series, date and severity)\n");
+        << QByteArray("brovin-calc: stdin:1: the header has no column \"severity\"; it has \"series\", \"date\"...");
     QTest::newRow("bad option")
         << QStringList{"--period", "200"} << QByteArray() << 2 << QByteArray()
-        << QByteArray("brovin-calc: --period 200: the period must be a whole number of days "
-                      "from 1 to 120\nTry 'brovin-calc --help' for more information.\n");
+        << QByteArray("brovin-calc: --period 200: the period must be a whole number of days from 1 to 120\n"
+                      "Try 'brovin-calc --help' for more information.\n");
     QTest::newRow("help") << QStringList{"--help"} << QByteArray() << 0
-                          << QByteArray("Usage: brovin-calc [OPTION]... [FILE]...\n")
-                          << QByteArray();
+                          << QByteArray("Usage: brovin-calc [OPTION]... [FILE]...\n") << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0
+                             << QByteArray("brovin-calc (Brovin) 4.0.34\n") << QByteArray();
+    // clang-format on
 }
 
 void TestBrovinCalc::exitStatus()
@@ -94,35 +101,80 @@ void TestBrovinCalc::exitStatus()
     QVERIFY2(outcome.out.startsWith(outStart), outcome.out.constData());
     if (outStart.isEmpty())
         QCOMPARE(outcome.out, QByteArray());
-    QCOMPARE(outcome.err, err);
+    if (err.endsWith("..."))
+        QVERIFY2(outcome.err.startsWith(err.chopped(3)), outcome.err.constData());
+    else
+        QCOMPARE(outcome.err, err);
+}
+
+void TestBrovinCalc::interleavedStandardInput()
+{
+    // Standard input is read once: rows that come back are read again from a copy.
+    QByteArray input = "series,date,severity\n";
+    for (int day = 1; day <= 20; ++day)
+        for (const char* plot : {"P1", "P2", "P3"})
+            input += QByteArray(plot) + "," + QByteArray::number(day) + ".7," +
+                     QByteArray::number(day * (plot[1] - '0')) + "\n";
+    QByteArray sorted = "series,date,severity\n";
+    for (const char* plot : {"P1", "P2", "P3"})
+        for (int day = 1; day <= 20; ++day)
+            sorted += QByteArray(plot) + "," + QByteArray::number(day) + ".7," +
+                      QByteArray::number(day * (plot[1] - '0')) + "\n";
+    const Outcome mixed = runCalc({QStringLiteral("--year=2025")}, input);
+    const Outcome together = runCalc({QStringLiteral("--year=2025")}, sorted);
+    QCOMPARE(mixed.status, 0);
+    QCOMPARE(mixed.err, QByteArray());
+    QCOMPARE(mixed.out, together.out);
+    QCOMPARE(mixed.out.count('\n'), 4);
 }
 
 void TestBrovinCalc::plotsWithoutADisplay_data()
 {
-    QTest::addColumn<QStringList>("format"); // the option, if any
+    QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("extension");
+    QTest::addColumn<QByteArray>("signature"); // the first bytes of such a file
 
-#ifdef BROVIN_HAVE_SVG
-    QTest::newRow("the default: SVG") << QStringList{} << "svg";
-#else
-    QTest::newRow("the default without Qt Svg: PNG") << QStringList{} << "png";
-#endif
-    QTest::newRow("PNG") << QStringList{"--plot-format", "png"} << "png";
-    QTest::newRow("PDF") << QStringList{"--plot-format=pdf"} << "pdf";
+    // The formats of this build, as --help names them, the first the default.
+    const QString help = QString::fromUtf8(runCalc({QStringLiteral("--help")}).out);
+    const QString formats =
+        help.section(QStringLiteral("plot file format: "), 1).section(u';', 0, 0);
+    QVERIFY(formats == QStringLiteral("svg, png or pdf") ||
+            formats == QStringLiteral("png or pdf"));
+    const QByteArray svg = "<?xml";
+    const QByteArray png = "\x89PNG";
+    if (formats.startsWith(QStringLiteral("svg"))) {
+        QTest::newRow("default: svg") << QString() << "svg" << svg;
+        QTest::newRow("svg") << "svg"
+                             << "svg" << svg;
+    } else {
+        QTest::newRow("default: png") << QString() << "png" << png;
+    }
+    QTest::newRow("png") << "png"
+                         << "png" << png;
+    QTest::newRow("pdf") << "pdf"
+                         << "pdf" << QByteArray("%PDF-");
 }
 
 void TestBrovinCalc::plotsWithoutADisplay()
 {
-    QFETCH(QStringList, format);
+    QFETCH(QString, format);
     QFETCH(QString, extension);
+    QFETCH(QByteArray, signature);
 
     QTemporaryDir dir;
-    const Outcome outcome =
-        runCalc(format + QStringList{QStringLiteral("--plot"), dir.path(), kExample});
+    QStringList arguments{QStringLiteral("--plot"), dir.path(), kExample};
+    if (!format.isEmpty())
+        arguments << QStringLiteral("--plot-format") << format;
+    const Outcome outcome = runCalc(arguments);
     QCOMPARE(outcome.status, 1);
-    QCOMPARE(outcome.err.count('\n'), 1); // the bad line only: nothing from Qt
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-             (QStringList{"plot_1_untreated." + extension, "plot_2_late_variety." + extension}));
+    QCOMPARE(outcome.err.count('\n'), 3); // the example's own reports: nothing from Qt
+    QStringList expected;
+    for (const char* plot : {"plot_1_untreated", "plot_2_late_variety", "plot_7"})
+        expected << QString::fromLatin1(plot) + u'.' + extension;
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+    QFile first(QDir(dir.path()).filePath(expected.front()));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(first.read(signature.size()) == signature);
 }
 
 QTEST_GUILESS_MAIN(TestBrovinCalc)

@@ -3,7 +3,9 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 using namespace brovin;
@@ -15,7 +17,7 @@ Q_DECLARE_METATYPE(brovin::batch::CsvRecord::Problem)
 namespace {
 
 // Every record as "line: field|field|...", blank lines as "line: (blank)".
-QStringList readAll(CsvReader& reader)
+QStringList readAll(CsvReader& reader, QList<qint64>* offsets = nullptr)
 {
     QStringList out;
     CsvRecord record;
@@ -25,6 +27,8 @@ QStringList readAll(CsvReader& reader)
             fields << QString::fromStdString(std::string(record.field(i)));
         out << QString::number(record.line()) + QStringLiteral(": ") +
                    (record.isBlankLine() ? QStringLiteral("(blank)") : fields.join(u'|'));
+        if (offsets)
+            *offsets << record.offset();
     }
     return out;
 }
@@ -38,48 +42,98 @@ class TestCsvReader : public QObject
 private Q_SLOTS:
     void records_data();
     void records();
+    void recordsInAnyPieces_data() { records_data(); }
+    void recordsInAnyPieces();
     void problems_data();
     void problems();
     void recordsAcrossBufferBoundaries_data();
     void recordsAcrossBufferBoundaries();
     void overlongLineIsCutButReadPast();
+    void tooManyFieldsKeepsTheFirst();
+    void readingAgainFromARecord();
 };
 
 void TestCsvReader::records_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("records");
+    QTest::addColumn<char>("delimiter");
+
+    // clang-format off
 
     QTest::newRow("LF lines") << QByteArray("a,b,c\n1,2,3\n")
-                              << QStringList{"1: a|b|c", "2: 1|2|3"};
-    QTest::newRow("CRLF lines") << QByteArray("a,b\r\n1,2\r\n") << QStringList{"1: a|b", "2: 1|2"};
-    QTest::newRow("lone CR lines") << QByteArray("a,b\r1,2\r") << QStringList{"1: a|b", "2: 1|2"};
+                              << QStringList{"1: a|b|c", "2: 1|2|3"} << ',';
+    QTest::newRow("CRLF lines") << QByteArray("a,b\r\n1,2\r\n") << QStringList{"1: a|b", "2: 1|2"} << ',';
+    QTest::newRow("lone CR lines") << QByteArray("a,b\r1,2\r") << QStringList{"1: a|b", "2: 1|2"} << ',';
     QTest::newRow("no line break at the end")
-        << QByteArray("a,b\n1,2") << QStringList{"1: a|b", "2: 1|2"};
-    QTest::newRow("empty fields") << QByteArray(",x,\n") << QStringList{"1: |x|"};
-    QTest::newRow("quoted comma") << QByteArray("\"a,b\",c\n") << QStringList{"1: a,b|c"};
+        << QByteArray("a,b\n1,2") << QStringList{"1: a|b", "2: 1|2"} << ',';
+    QTest::newRow("empty fields") << QByteArray(",x,\n") << QStringList{"1: |x|"} << ',';
+    QTest::newRow("quoted comma") << QByteArray("\"a,b\",c\n") << QStringList{"1: a,b|c"} << ',';
     QTest::newRow("doubled quote")
-        << QByteArray("\"say \"\"hi\"\"\",x\n") << QStringList{"1: say \"hi\"|x"};
+        << QByteArray("\"say \"\"hi\"\"\",x\n") << QStringList{"1: say \"hi\"|x"} << ',';
     QTest::newRow("line break inside quotes counts as a line")
-        << QByteArray("\"two\nlines\",x\nnext,y\n") << QStringList{"1: two\nlines|x", "3: next|y"};
+        << QByteArray("\"two\nlines\",x\nnext,y\n") << QStringList{"1: two\nlines|x", "3: next|y"} << ',';
     QTest::newRow("CRLF inside quotes is kept")
-        << QByteArray("\"a\r\nb\"\r\nc\r\n") << QStringList{"1: a\r\nb", "3: c"};
+        << QByteArray("\"a\r\nb\"\r\nc\r\n") << QStringList{"1: a\r\nb", "3: c"} << ',';
     QTest::newRow("byte order mark skipped")
-        << QByteArray("\xEF\xBB\xBFseries,date\n") << QStringList{"1: series|date"};
+        << QByteArray("\xEF\xBB\xBFseries,date\n") << QStringList{"1: series|date"} << ',';
     QTest::newRow("blank line") << QByteArray("a\n\nb\n")
-                                << QStringList{"1: a", "2: (blank)", "3: b"};
+                                << QStringList{"1: a", "2: (blank)", "3: b"} << ',';
     QTest::newRow("empty quoted field is no blank line")
-        << QByteArray("\"\"\n") << QStringList{"1: "};
-    QTest::newRow("blanks are kept") << QByteArray(" a , b \n") << QStringList{"1:  a | b "};
-    QTest::newRow("empty input") << QByteArray() << QStringList{};
+        << QByteArray("\"\"\n") << QStringList{"1: "} << ',';
+    QTest::newRow("blanks are kept") << QByteArray(" a , b \n") << QStringList{"1:  a | b "} << ',';
+    QTest::newRow("empty input") << QByteArray() << QStringList{} << ',';
+    QTest::newRow("semicolons") << QByteArray("a;b,c;\"d;e\"\n") << QStringList{"1: a|b,c|d;e"}
+                                << ';';
+    QTest::newRow("tabs") << QByteArray("a\tb c\t\"d\te\"\r\n1\t2\t3\n")
+                          << QStringList{"1: a|b c|d\te", "2: 1|2|3"} << '\t';
+    QTest::newRow("long fields across eight-byte steps")
+        << QByteArray("abcdefghijklmnop,qrstuvwxyz0123456789,\"ABCDEFGH\"\"IJKLMNOP\"\n")
+        << QStringList{"1: abcdefghijklmnop|qrstuvwxyz0123456789|ABCDEFGH\"IJKLMNOP"} << ',';
+    // clang-format on
 }
 
 void TestCsvReader::records()
 {
     QFETCH(QByteArray, text);
     QFETCH(QStringList, records);
-    CsvReader reader(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QFETCH(char, delimiter);
+    CsvReader reader(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                     delimiter);
     QCOMPARE(readAll(reader), records);
+}
+
+void TestCsvReader::recordsInAnyPieces()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, records);
+    QFETCH(char, delimiter);
+
+    // However a pipe cuts the input, the reader's buffer ends in every place of every record.
+    class PieceBytes final : public ByteSource
+    {
+    public:
+        PieceBytes(const QByteArray& bytes, std::size_t step) : m_bytes(bytes), m_step(step) {}
+        std::size_t read(char* buffer, std::size_t size) override
+        {
+            const std::size_t count =
+                std::min({size, m_step, static_cast<std::size_t>(m_bytes.size()) - m_pos});
+            std::memcpy(buffer, m_bytes.constData() + m_pos, count);
+            m_pos += count;
+            return count;
+        }
+        [[nodiscard]] std::optional<std::string> problem() const override { return std::nullopt; }
+
+    private:
+        QByteArray m_bytes;
+        std::size_t m_step;
+        std::size_t m_pos = 0;
+    };
+    for (const std::size_t step : {1, 2, 3, 5, 7, 11}) {
+        PieceBytes source(text, step);
+        CsvReader reader(source, delimiter);
+        QCOMPARE(readAll(reader), records);
+    }
 }
 
 void TestCsvReader::problems_data()
@@ -144,10 +198,11 @@ void TestCsvReader::recordsAcrossBufferBoundaries()
 
     std::FILE* handle = std::fopen(file.fileName().toLocal8Bit().constData(), "rb");
     QVERIFY(handle != nullptr);
-    CsvReader reader(handle);
+    FileBytes bytes(handle);
+    CsvReader reader(bytes);
     QStringList all = readAll(reader);
     std::fclose(handle);
-    QVERIFY(!reader.failed());
+    QVERIFY(!bytes.problem());
     QVERIFY(!all.isEmpty());
     all.removeFirst(); // the padding
     QCOMPARE(all, records);
@@ -161,10 +216,52 @@ void TestCsvReader::overlongLineIsCutButReadPast()
     CsvRecord record;
     QVERIFY(reader.next(record));
     QCOMPARE(record.problem(), CsvRecord::Problem::TooLong);
-    QVERIFY(record.field(0).size() <= CsvReader::kLongestRecord);
+    QCOMPARE(record.size(), std::size_t(0)); // nothing of it is kept
     QVERIFY(reader.next(record));
     QCOMPARE(record.line(), 2);
     QCOMPARE(std::string(record.field(0)), std::string("next"));
+}
+
+void TestCsvReader::tooManyFieldsKeepsTheFirst()
+{
+    std::string text = "name";
+    for (std::size_t i = 0; i < CsvReader::kMostFields; ++i)
+        text += ",x";
+    text += "\nnext\n";
+    CsvReader reader(text);
+    CsvRecord record;
+    QVERIFY(reader.next(record));
+    QCOMPARE(record.problem(), CsvRecord::Problem::TooLong);
+    QCOMPARE(record.size(), CsvReader::kMostFields);
+    QCOMPARE(std::string(record.field(0)), std::string("name")); // its series can be named
+    QVERIFY(reader.next(record));
+    QCOMPARE(record.line(), 2);
+}
+
+void TestCsvReader::readingAgainFromARecord()
+{
+    const QByteArray text = "\xEF\xBB\xBF"
+                            "a,b\r\n\"two\nlines\",c\r\nd,\"e\"\"f\"\n\nlast,x";
+    const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
+    MemoryBytes source(bytes);
+    CsvReader reader(source);
+    QList<qint64> offsets;
+    const QStringList all = readAll(reader, &offsets);
+    QCOMPARE(all,
+             (QStringList{"1: a|b", "2: two\nlines|c", "4: d|e\"f", "5: (blank)", "6: last|x"}));
+
+    // From any record on, a reader that starts there reads the same records. The offsets
+    // count the bytes the reader was given, the byte order mark too.
+    QCOMPARE(offsets.front(), 3);
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        MemoryBytes again(bytes);
+        QVERIFY(again.seek(offsets[k]));
+        const qint64 line = all[k].section(u':', 0, 0).toLongLong();
+        CsvReader from(again, ',', offsets[k], line, 4);
+        QList<qint64> againOffsets;
+        QCOMPARE(readAll(from, &againOffsets), all.mid(k));
+        QCOMPARE(againOffsets, offsets.mid(k));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCsvReader)
