@@ -10,16 +10,10 @@ namespace brovin {
 
 namespace {
 
-struct Assessment
-{
-    std::int64_t day = 0; // days since 1 January 1970
-    double severity = 0.0;
-};
-
 // A row counts as an assessment when its date text is a date and its severity is above 0.
-std::optional<Assessment> readRow(std::span<const std::string> dates,
-                                  std::span<const std::string> severities, std::size_t row,
-                                  int currentYear)
+std::optional<CountedAssessment> readRow(std::span<const std::string> dates,
+                                         std::span<const std::string> severities, std::size_t row,
+                                         int currentYear)
 {
     if (row >= dates.size() || row >= severities.size())
         return std::nullopt;
@@ -29,30 +23,31 @@ std::optional<Assessment> readRow(std::span<const std::string> dates,
     const double severity = leadingNumber(severities[row]);
     if (!(severity > 0.0))
         return std::nullopt;
-    return Assessment{daySerial(*date), severity};
+    return CountedAssessment{daySerial(*date), severity};
 }
 
-} // namespace
-
-Calculation calculate(std::int64_t count, double period, std::span<const std::string> dates,
-                      std::span<const std::string> severities, int currentYear)
+// The calculation over rows given by readRow(row), which reads a row only when it is needed:
+// the rows after the pair where the calculation stops are never read.
+template <class ReadRow>
+Calculation calculateRows(std::int64_t count, double period, std::size_t rowCount,
+                          const ReadRow& readRow)
 {
     Calculation result;
     double area = 0.0;
     double rateSum = 0.0;
-    std::optional<Assessment> first;
-    std::optional<Assessment> earlier;
+    std::optional<CountedAssessment> first;
+    std::optional<CountedAssessment> earlier;
     // Below two assessments there is no pair; testing first also keeps count - 1 from
     // overflowing for the lowest count a text can give (a pasted "-99999999999999999999").
     const std::int64_t pairs = count >= 2 ? count - 1 : 0;
     if (pairs > 0)
         result.rates.reserve(static_cast<std::size_t>(
-            std::min<std::int64_t>(pairs, static_cast<std::int64_t>(dates.size()))));
+            std::min<std::int64_t>(pairs, static_cast<std::int64_t>(rowCount))));
     for (std::int64_t k = 0; k < pairs; ++k) {
         const auto row = static_cast<std::size_t>(k);
         if (k == 0)
-            earlier = readRow(dates, severities, 0, currentYear);
-        const auto later = readRow(dates, severities, row + 1, currentYear);
+            earlier = readRow(0);
+        const auto later = readRow(row + 1);
         const auto stop = [&](Outcome outcome) {
             result.outcome = outcome;
             result.pair = static_cast<int>(k);
@@ -102,6 +97,27 @@ Calculation calculate(std::int64_t count, double period, std::span<const std::st
         result.meanRate = rateSum / static_cast<double>(total);
     }
     return result;
+}
+
+} // namespace
+
+Calculation calculate(std::int64_t count, double period, std::span<const std::string> dates,
+                      std::span<const std::string> severities, int currentYear)
+{
+    return calculateRows(count, period, dates.size(), [&](std::size_t row) {
+        return readRow(dates, severities, row, currentYear);
+    });
+}
+
+Calculation calculate(std::int64_t count, double period,
+                      std::span<const std::optional<CountedAssessment>> rows)
+{
+    return calculateRows(count, period, rows.size(),
+                         [&](std::size_t row) -> std::optional<CountedAssessment> {
+                             if (row < rows.size())
+                                 return rows[row];
+                             return std::nullopt;
+                         });
 }
 
 std::string dateErrorMessage(int pair)

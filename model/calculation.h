@@ -60,10 +60,25 @@ struct SeverityPair
 }
 
 // count: the whole part of the count text; period: the whole part of the period text.
-// Rows beyond the given texts count as never entered.
+// Rows beyond the given texts count as never entered. A row counts as an assessment when its
+// date text is a date and the leading number of its severity text is above 0.
 [[nodiscard]] Calculation calculate(std::int64_t count, double period,
                                     std::span<const std::string> dates,
                                     std::span<const std::string> severities, int currentYear);
+
+// An assessment as the calculation counts it: its day (days since 1 January 1970, see
+// daySerial) and its severity in percent, above 0.
+struct CountedAssessment
+{
+    std::int64_t day = 0;
+    double severity = 0.0;
+};
+
+// The same calculation over rows already read, for callers that read the texts themselves:
+// a row that does not count as an assessment is none. Rows beyond the span count as never
+// entered.
+[[nodiscard]] Calculation calculate(std::int64_t count, double period,
+                                    std::span<const std::optional<CountedAssessment>> rows);
 
 // The two messages, naming assessments pair + 1 and pair + 2.
 [[nodiscard]] std::string dateErrorMessage(int pair);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace brovin {
 
@@ -42,6 +44,61 @@ bool isExactTie(double value, int decimals)
     return exponent == -(decimals + 1);
 }
 
+constexpr std::array<std::int64_t, 4> kPowersOfTen{1, 10, 100, 1000};
+
+// Joins the integer part, the separator and the decimals.
+std::string joined(std::string_view digits, std::string_view decimalSeparator)
+{
+    std::string text;
+    text.reserve(digits.size() + decimalSeparator.size());
+    const auto point = digits.find('.');
+    if (point == std::string_view::npos) {
+        text.append(digits);
+    } else {
+        text.append(digits.substr(0, point));
+        text.append(decimalSeparator);
+        text.append(digits.substr(point + 1));
+    }
+    return text;
+}
+
+// The value rounded by whole-number arithmetic, when that is sure to round as the exact
+// decimal expansion would: the scaled value is far enough from a half. Empty otherwise (near
+// a half, an exact tie among them, or too large), for the exact path below.
+std::optional<std::string> formatQuickly(double value, int decimals,
+                                         std::string_view decimalSeparator)
+{
+    const std::int64_t scale = kPowersOfTen.at(static_cast<std::size_t>(decimals));
+    const double scaled = std::fabs(value) * static_cast<double>(scale);
+    constexpr double kLargest = 0x1p50;
+    if (!(scaled < kLargest))
+        return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    // The product is off the exact one by half an ulp of scaled at most (10^decimals is
+    // exact); stay clear of the half by far more than that.
+    const double margin = scaled * 0x1p-48 + 0x1p-60;
+    if (std::fabs(fraction - 0.5) <= margin)
+        return std::nullopt;
+    const auto rounded = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    std::array<char, 32> buffer{};
+    char* out = buffer.data();
+    if (value < 0 && rounded != 0) // a negative value that rounds to zero is written as zero
+        *out++ = '-';
+    out = std::to_chars(out, buffer.data() + buffer.size(), rounded / scale).ptr;
+    std::string text(buffer.data(), out);
+    if (decimals > 0) {
+        text.append(decimalSeparator);
+        std::array<char, 8> fractionDigits{};
+        auto remainder = rounded % scale;
+        for (int k = decimals - 1; k >= 0; --k, remainder /= 10)
+            fractionDigits.at(static_cast<std::size_t>(k)) =
+                static_cast<char>('0' + remainder % 10);
+        text.append(fractionDigits.data(), static_cast<std::size_t>(decimals));
+    }
+    return text;
+}
+
 } // namespace
 
 std::string formatNumber(double value, Pattern pattern, std::string_view decimalSeparator)
@@ -49,6 +106,8 @@ std::string formatNumber(double value, Pattern pattern, std::string_view decimal
     if (!std::isfinite(value))
         return {};
     const int decimals = decimalsOf(pattern);
+    if (auto quick = formatQuickly(value, decimals, decimalSeparator))
+        return std::move(*quick);
     // std::to_chars rounds exactly; on an exact tie it goes to even, so move a tie one step
     // away from zero first, which cannot cross another rounding boundary.
     if (isExactTie(value, decimals))
@@ -62,17 +121,7 @@ std::string formatNumber(double value, Pattern pattern, std::string_view decimal
     std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     if (digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos)
         digits.remove_prefix(1); // a negative value that rounds to zero is written as zero
-    std::string text;
-    text.reserve(digits.size() + decimalSeparator.size());
-    const auto point = digits.find('.');
-    if (point == std::string_view::npos) {
-        text.append(digits);
-    } else {
-        text.append(digits.substr(0, point));
-        text.append(decimalSeparator);
-        text.append(digits.substr(point + 1));
-    }
-    return text;
+    return joined(digits, decimalSeparator);
 }
 
 std::string signedNumberText(std::int64_t number)

@@ -157,7 +157,7 @@ void InputReading::closeBlock()
     if (slot.rows)
         return; // computed when the input ends
     slot.first = m_block;
-    const SeriesResult result = evaluate(m_scratch, m_settings.defaultPeriod, m_settings.year);
+    const SeriesResult result = evaluate(m_scratch, m_settings.defaultPeriod);
     slot.status = result.status;
     m_row.clear();
     appendResultRow(m_row, m_scratch, result, m_settings.precise);
@@ -238,8 +238,7 @@ void InputReading::finish(std::string& rows, const std::function<void()>& flush,
     for (std::size_t ordinal = 0; ordinal < m_slots.size(); ++ordinal) {
         Slot& slot = m_slots[ordinal];
         if (slot.rows) {
-            const SeriesResult result =
-                evaluate(*slot.rows, m_settings.defaultPeriod, m_settings.year);
+            const SeriesResult result = evaluate(*slot.rows, m_settings.defaultPeriod);
             count(result.status);
             appendResultRow(rows, *slot.rows, result, m_settings.precise);
             if (!result.report.empty())
@@ -257,7 +256,7 @@ void InputReading::finish(std::string& rows, const std::function<void()>& flush,
                 // Only its result was kept: its rows are read again for the plot.
                 m_scratch.start(*m_names[ordinal], ordinal, slot.first.line);
                 if (readAgain(slot.first, m_scratch))
-                    draw(m_scratch, evaluate(m_scratch, m_settings.defaultPeriod, m_settings.year));
+                    draw(m_scratch, evaluate(m_scratch, m_settings.defaultPeriod));
             }
         }
         if (rows.size() >= kFlushSize)

@@ -91,8 +91,8 @@ void RowReader::read(const CsvRecord& record, Series& series, const LineReport* 
     }
     row.hasSeverity = severity.kind == CellKind::Value;
     row.severity = severity.value;
-    // The calculation reads the texts as the window's lists hold them: a date as day.month
-    // with or without the year, a severity typed as it reads back exactly, 0 as 0.01.
+    // The texts as the window's lists would hold them: a date as day.month with or without the
+    // year, a severity typed as it reads back exactly, 0 as 0.01.
     std::string converted;
     std::string_view dateText;
     if (row.hasDate) {

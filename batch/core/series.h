@@ -24,15 +24,15 @@ struct Assessment
     double severity = 0.0; // percent, as given
 };
 
-// The rows of one series: its name, the date and severity texts the calculation reads, what
-// each row holds, its period, and why it cannot be computed if it cannot. The storage is kept
-// from series to series, so memory follows the longest series, not the file.
+// The rows of one series: its name, what each row holds, its date and severity as the window's
+// lists would hold them, its period, and why it cannot be computed if it cannot. The storage is
+// kept from series to series, so memory follows the longest series, not the file.
 class Series
 {
 public:
     // ordinal: the series' place in the output, in the order the series were first seen.
     void start(std::string_view name, std::size_t ordinal, std::int64_t line);
-    // A row that was read: what it holds and its texts for the calculation.
+    // A row that was read: what it holds and its texts as the window's lists would hold them.
     void addRow(const Assessment& row, std::string_view dateText, std::string_view severityText);
     // A row that could not be read; only the first reason is kept for the result.
     void addUnreadableRow(std::int64_t line, std::string_view reason);

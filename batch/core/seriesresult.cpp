@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace brovin::batch {
 
@@ -70,7 +72,7 @@ std::optional<Comparability> comparabilityOf(std::span<const Assessment> assessm
     return result;
 }
 
-SeriesResult evaluate(const Series& series, int defaultPeriod, int year)
+SeriesResult evaluate(const Series& series, int defaultPeriod)
 {
     SeriesResult result;
     result.period = series.period().value_or(defaultPeriod);
@@ -94,8 +96,14 @@ SeriesResult evaluate(const Series& series, int defaultPeriod, int year)
         return result;
     }
 
-    result.calculation = calculate(static_cast<std::int64_t>(rows.size()), result.period,
-                                   series.dates(), series.severities(), year);
+    // The rows as the calculation counts them; a severity of 0 counts as 0.01, as the window's
+    // severity prompt stores it.
+    std::vector<std::optional<CountedAssessment>> counted(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].hasDate && rows[k].hasSeverity)
+            counted[k] =
+                CountedAssessment{rows[k].day, rows[k].severity == 0.0 ? 0.01 : rows[k].severity};
+    result.calculation = calculate(static_cast<std::int64_t>(rows.size()), result.period, counted);
     result.comparability = comparabilityOf(rows);
     const Calculation& calculation = result.calculation;
     const auto pair = static_cast<std::size_t>(calculation.pair);

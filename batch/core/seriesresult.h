@@ -48,7 +48,7 @@ struct SeriesResult
     std::string report;
 };
 
-// defaultPeriod: for a series whose rows name no period; year: of dates written without one.
-[[nodiscard]] SeriesResult evaluate(const Series& series, int defaultPeriod, int year);
+// defaultPeriod: for a series whose rows name no period.
+[[nodiscard]] SeriesResult evaluate(const Series& series, int defaultPeriod);
 
 } // namespace brovin::batch

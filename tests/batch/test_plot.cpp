@@ -87,7 +87,7 @@ Computed computed(const QString& name, const QStringList& dates, const QStringLi
         row.severity = severity.value;
         c.series.addRow(row, dateText(date.date), severityText(severity.value));
     }
-    c.result = evaluate(c.series, 52, BatchFixture::kYear);
+    c.result = evaluate(c.series, 52);
     return c;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,24 @@ void TestCalculation::outcomes()
     if (outcome != Outcome::Completed)
         QCOMPARE(c.pair, pair);
     QCOMPARE(rateTexts(c), rates);
+
+    // The same rows read beforehand, as brovin-calc gives them, calculate to the same bits.
+    std::vector<std::optional<CountedAssessment>> rows;
+    for (std::size_t k = 0; k < d.size(); ++k) {
+        const auto date = readDate(d[k], kCommonYear);
+        const double severity = leadingNumber(s[k]);
+        if (date && severity > 0.0)
+            rows.emplace_back(CountedAssessment{daySerial(*date), severity});
+        else
+            rows.emplace_back(std::nullopt);
+    }
+    const Calculation read = calculate(count, 52, rows);
+    QCOMPARE(read.outcome, c.outcome);
+    QCOMPARE(read.pair, c.pair);
+    QVERIFY(read.rates == c.rates);
+    QVERIFY(read.area == c.area);
+    QVERIFY(read.meanRate == c.meanRate);
+    QVERIFY(read.loss == c.loss);
 }
 
 void TestCalculation::areaMatchesIntegration_data()

@@ -1,8 +1,13 @@
 #include "format.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 using namespace brovin;
 
@@ -15,7 +20,34 @@ class TestFormat : public QObject
 private Q_SLOTS:
     void formatNumber_data();
     void formatNumber();
+    void roundsAsTheExactDecimalExpansion_data();
+    void roundsAsTheExactDecimalExpansion();
 };
+
+namespace {
+
+// The value rounded to `decimals` from its exact decimal expansion, which glibc's printf
+// writes in full: a tie (a 5 followed by zeros only) goes away from zero, the rest to the
+// nearest. Independent of the formatting under test.
+std::string exactlyRounded(double value, int decimals)
+{
+    std::array<char, 1200> full{};
+    std::snprintf(full.data(), full.size(), "%.1074f", std::fabs(value));
+    const std::string digits(full.data());
+    const auto point = digits.find('.');
+    const std::string rest = digits.substr(point + 1 + static_cast<std::size_t>(decimals));
+    const bool tie = rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
+    const double nudged =
+        tie ? std::nextafter(std::fabs(value), std::numeric_limits<double>::infinity())
+            : std::fabs(value);
+    std::array<char, 400> rounded{};
+    std::snprintf(rounded.data(), rounded.size(), "%.*f", decimals, nudged);
+    std::string text(rounded.data());
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + text;
+}
+
+} // namespace
 
 void TestFormat::formatNumber_data()
 {
@@ -67,6 +99,45 @@ void TestFormat::formatNumber()
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(brovin::formatNumber(value, pattern, separator.toStdString())),
              expected);
+}
+
+void TestFormat::roundsAsTheExactDecimalExpansion_data()
+{
+    QTest::addColumn<Pattern>("pattern");
+    QTest::newRow("rate, 3 decimals") << Pattern::Rate;
+    QTest::newRow("area, 1 decimal") << Pattern::Area;
+    QTest::newRow("loss, 2 decimals") << Pattern::Loss;
+    QTest::newRow("whole") << Pattern::Whole;
+}
+
+// Random values of every size, and values a few units in the last place from the halves
+// where rounding turns, written exactly as their decimal expansion rounds.
+void TestFormat::roundsAsTheExactDecimalExpansion()
+{
+    QFETCH(Pattern, pattern);
+    const int decimals = decimalsOf(pattern);
+    QRandomGenerator random(20261212);
+    for (int k = 0; k < 100000; ++k) {
+        double value = 0.0;
+        if (k % 2 == 0) {
+            value = std::ldexp(random.generateDouble() + 1.0, random.bounded(-40, 60));
+        } else {
+            const double half =
+                (static_cast<double>(random.bounded(0, 1 << 30)) + 0.5) / std::pow(10.0, decimals);
+            value = half;
+            for (int step = random.bounded(-4, 5); step != 0; step += step > 0 ? -1 : 1)
+                value = std::nextafter(value, step > 0 ? 1e300 : -1e300);
+        }
+        if (random.bounded(2) == 1)
+            value = -value;
+        const std::string expected = exactlyRounded(value, decimals);
+        const std::string actual = brovin::formatNumber(value, pattern);
+        if (actual != expected)
+            QFAIL(qPrintable(
+                QStringLiteral("%1: %2, not %3")
+                    .arg(value, 0, 'g', 17)
+                    .arg(QString::fromStdString(actual), QString::fromStdString(expected))));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFormat)
