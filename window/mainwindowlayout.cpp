@@ -405,18 +405,18 @@ QFrame* makeLine(QWidget* container, const std::array<int, 4>& ends, int width)
     return line;
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* container)
+QWidget* makeControl(const ControlSpec& row, QWidget* container)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    const auto [left, top, width, height] = spec.twips;
+    const QString caption = QString::fromUtf8(row.caption);
+    const auto [left, top, width, height] = row.twips;
     const QRect geometry = twips::rect(left, top, width, height);
     QWidget* control = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Label:
     case Kind::ClickableLabel: {
         auto* label =
-            spec.kind == Kind::Label ? new QLabel(container) : new ClickableLabel(container);
-        setCaption(label, caption, spec.align);
+            row.kind == Kind::Label ? new QLabel(container) : new ClickableLabel(container);
+        setCaption(label, caption, row.align);
         control = label;
         break;
     }
@@ -445,13 +445,13 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container)
         break;
     }
     case Kind::Line:
-        control = makeLine(container, spec.twips, spec.lineWidth);
+        control = makeLine(container, row.twips, row.lineWidth);
         break;
     }
-    control->setObjectName(QLatin1String(spec.name));
-    if (spec.kind != Kind::Line)
+    control->setObjectName(QLatin1String(row.name));
+    if (row.kind != Kind::Line)
         control->setGeometry(geometry);
-    if (spec.kind == Kind::OutputList || spec.kind == Kind::OutputBox)
+    if (row.kind == Kind::OutputList || row.kind == Kind::OutputBox)
         makeOutput(control);
     return control;
 }
@@ -510,18 +510,18 @@ MainWindowControls layOutMainWindow(QWidget& window)
 {
     Made made;
     QWidget* frame1 = nullptr;
-    for (const ControlSpec& spec : kLayout) {
-        QWidget* container = spec.container == Container::Frame1 ? frame1 : &window;
+    for (const ControlSpec& row : kLayout) {
+        QWidget* container = row.container == Container::Frame1 ? frame1 : &window;
         Q_ASSERT(container);
-        QWidget* control = makeControl(spec, container);
-        if (spec.font != FontRole::Program)
-            control->setFont(fontFor(spec.font, window));
-        applyColour(control, spec.colour, window);
-        if (*spec.hint)
-            control->setToolTip(QString::fromUtf8(spec.hint));
-        if (spec.kind == Kind::Group)
+        QWidget* control = makeControl(row, container);
+        if (row.font != FontRole::Program)
+            control->setFont(fontFor(row.font, window));
+        applyColour(control, row.colour, window);
+        if (*row.hint)
+            control->setToolTip(QString::fromUtf8(row.hint));
+        if (row.kind == Kind::Group)
             frame1 = control;
-        made.add(spec.name, control);
+        made.add(row.name, control);
     }
 
     const MainWindowControls controls{

@@ -1,11 +1,10 @@
 #include "csvreader.h"
+#include "piecebytes.h"
 
 #include <QTemporaryFile>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 using namespace brovin;
@@ -110,25 +109,6 @@ void TestCsvReader::recordsInAnyPieces()
     QFETCH(char, delimiter);
 
     // However a pipe cuts the input, the reader's buffer ends in every place of every record.
-    class PieceBytes final : public ByteSource
-    {
-    public:
-        PieceBytes(const QByteArray& bytes, std::size_t step) : m_bytes(bytes), m_step(step) {}
-        std::size_t read(char* buffer, std::size_t size) override
-        {
-            const std::size_t count =
-                std::min({size, m_step, static_cast<std::size_t>(m_bytes.size()) - m_pos});
-            std::memcpy(buffer, m_bytes.constData() + m_pos, count);
-            m_pos += count;
-            return count;
-        }
-        [[nodiscard]] std::optional<std::string> problem() const override { return std::nullopt; }
-
-    private:
-        QByteArray m_bytes;
-        std::size_t m_step;
-        std::size_t m_pos = 0;
-    };
     for (const std::size_t step : {1, 2, 3, 5, 7, 11}) {
         PieceBytes source(text, step);
         CsvReader reader(source, delimiter);

@@ -6,6 +6,7 @@
 
 #include "csvreader.h"
 #include "decodedtext.h"
+#include "piecebytes.h"
 #include "textencoding.h"
 
 #include <QStringEncoder>
@@ -34,26 +35,6 @@ QByteArray encoded(const char* encoding, const QString& text)
     QStringEncoder encoder(encoding);
     return encoder(text);
 }
-
-// Gives its bytes `step` at a time, as a pipe may.
-class PieceBytes final : public ByteSource
-{
-public:
-    PieceBytes(const QByteArray& bytes, std::size_t step) : m_bytes(bytes), m_step(step) {}
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        const std::size_t count = std::min({size, m_step, std::size_t(m_bytes.size()) - m_pos});
-        std::memcpy(buffer, m_bytes.constData() + m_pos, count);
-        m_pos += count;
-        return count;
-    }
-    [[nodiscard]] std::optional<std::string> problem() const override { return std::nullopt; }
-
-private:
-    QByteArray m_bytes;
-    std::size_t m_step;
-    std::size_t m_pos = 0;
-};
 
 // The whole text a DecodedText gives, read through a CSV reader's buffer sizes.
 struct Decoded
