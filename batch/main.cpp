@@ -6,6 +6,7 @@
 #include "options.h"
 #include "plotfolder.h"
 #include "progressplot.h"
+#include "systemnames.h"
 
 #include <QGuiApplication>
 
@@ -49,7 +50,8 @@ int main(int argc, char* argv[])
 #endif
 
     const std::vector<PlotFormat> formats = availablePlotFormats();
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> utf8 = utf8Arguments(argc, argv);
+    const std::vector<std::string_view> arguments(utf8.begin(), utf8.end());
     const OptionsReading reading = readOptions(arguments, brovin::systemYear(), formats);
     if (!reading.problem.empty()) {
         std::fprintf(stderr, "brovin-calc: %s\nTry 'brovin-calc --help' for more information.\n",

@@ -115,7 +115,10 @@ std::string leftOverProblem(std::string_view cell, std::size_t numberLength,
 
 std::string quotedCell(std::string_view cell)
 {
-    return "\"" + shownInLine(cell) + "\": ";
+    std::string text = "\"";
+    text += shownInLine(cell);
+    text += "\": ";
+    return text;
 }
 
 } // namespace

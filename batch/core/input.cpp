@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include "systemnames.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,7 +57,7 @@ std::unique_ptr<ByteSource> FileInput::open(std::string& problem)
 #endif
         return std::make_unique<OpenedFile>(stdin);
     }
-    std::FILE* file = std::fopen(m_path.c_str(), "rb");
+    std::FILE* file = openFile(m_path, "rb");
     if (file == nullptr) {
         problem = m_name + ": " + std::strerror(errno);
         return nullptr;

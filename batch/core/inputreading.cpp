@@ -198,8 +198,10 @@ std::string InputReading::reportLine(std::int64_t line, std::optional<std::size_
                                      std::optional<std::string_view> seriesName) const
 {
     std::string message = m_input.name() + ":" + std::to_string(line);
-    if (column)
-        message += ":" + std::to_string(*column + 1);
+    if (column) {
+        message += ':';
+        message += std::to_string(*column + 1);
+    }
     message += ": ";
     message += text;
     if (seriesName)

@@ -36,6 +36,7 @@ Outcome runCalc(const QStringList& arguments, const QByteArray& input = {})
 }
 
 const QString kExample = QStringLiteral(BROVIN_SOURCE_DIR "/batch/examples/fields.csv");
+const QString kFieldBook = QStringLiteral(BROVIN_SOURCE_DIR "/batch/examples/field-book.csv");
 
 } // namespace
 
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void interleavedStandardInput();
     void plotsWithoutADisplay_data();
     void plotsWithoutADisplay();
+    void namesInAnyScript();
 };
 
 void TestBrovinCalc::exitStatus_data()
@@ -175,6 +177,34 @@ void TestBrovinCalc::plotsWithoutADisplay()
     QFile first(QDir(dir.path()).filePath(expected.front()));
     QVERIFY(first.open(QIODevice::ReadOnly));
     QVERIFY(first.read(signature.size()) == signature);
+}
+
+void TestBrovinCalc::namesInAnyScript()
+{
+    // File, folder and column names in Cyrillic, Polish and signs together: no one code page
+    // of Windows holds them all, so they must reach the program whole.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("поля łąka ✓"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString input = folder + QStringLiteral("/учёт №3 — łąka ✓.csv");
+    QVERIFY(QFile::copy(kFieldBook, input));
+    const QString plots = folder + QStringLiteral("/графики ✓");
+
+    const Outcome expected = runCalc({kFieldBook});
+    QCOMPARE(expected.status, 0);
+    const Outcome outcome =
+        runCalc({QStringLiteral("--plot"), plots, QStringLiteral("--plot-format"),
+                 QStringLiteral("png"), QStringLiteral("--columns"),
+                 QStringLiteral("series=Участок,severity=Пораженность"), input});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, expected.out);
+    QCOMPARE(QDir(plots).entryList(QDir::Files, QDir::Name),
+             QStringList({QStringLiteral("контроль.png"), QStringLiteral("фунгицид.png")}));
+
+    const QString missing = folder + QStringLiteral("/нет ✓.csv");
+    QCOMPARE(runCalc({missing}).err,
+             "brovin-calc: " + missing.toUtf8() + ": No such file or directory\n");
 }
 
 QTEST_GUILESS_MAIN(TestBrovinCalc)
