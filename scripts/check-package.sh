@@ -39,6 +39,8 @@ say "Validating the desktop entry and the AppStream metadata"
 desktop-file-validate "$desktop" || fail "desktop-file-validate found errors in ${desktop#"$stage"}"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli found problems in ${metainfo#"$stage"}"
 grep -qx "Icon=$APP_ID" "$desktop" || fail "the desktop entry does not name the icon $APP_ID"
+grep -qx "Exec=brovin %f" "$desktop" || fail "the desktop entry does not pass the file it opens"
+grep -qx "MimeType=text/csv;" "$desktop" || fail "the desktop entry does not offer to open CSV files"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" \
   || fail "the metadata does not launch $APP_ID.desktop"
 file -b "$png" | grep -q '^PNG image data, 64 x 64' || fail "the hicolor 64x64 icon is not a 64x64 PNG: $(file -b "$png")"
